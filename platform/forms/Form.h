@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Picture.h"
+#include "platform/forms/Types.h"
+
+namespace forms {
+
+class MenuItem;
+class Timer;
+class DialogBackend;
+
+// What the form's own drawing operations act on: the kept image and the
+// screen (the compositor) — absent when the rules run without a display.
+class FormSurface {
+public:
+    virtual ~FormSurface() = default;
+    virtual void cls() = 0;
+    virtual void refresh() = 0;
+    virtual void line(float x1, float y1, float x2, float y2, Color color, bool box) = 0;
+};
+
+// The window's properties the form keeps in step with the system.
+class FormObserver {
+public:
+    virtual ~FormObserver() = default;
+    virtual void pointerChanged() = 0;
+};
+
+// The main window: a fixed client area that keeps an image of itself, holds
+// windowless controls and child windows, and sees keys before its controls.
+class Form {
+public:
+    static constexpr WindowHandle kHandle = 1;
+
+    Form(int scaleWidth, int scaleHeight);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    WindowHandle hWnd() const { return kHandle; }
+    int scaleWidth() const { return scaleWidth_; }
+    int scaleHeight() const { return scaleHeight_; }
+    float himetricToPixelsX(float himetric) const;
+    float himetricToPixelsY(float himetric) const;
+
+    std::string caption;
+    Color backColor = 0x00FFFFFF;
+    Picture picture;  // drawn at the top-left corner at its own size
+    Picture icon;
+
+    int mousePointer() const { return mousePointer_; }
+    void setMousePointer(int kind);
+    const Picture& mouseIcon() const { return mouseIcon_; }
+    void setMouseIcon(Picture icon);
+
+    // Controls in the order they are painted and take the focus.
+    void addControl(Control& control) { controls_.push_back(&control); }
+    const std::vector<Control*>& controls() const { return controls_; }
+    // The control (or the form itself) with this handle; nullptr for none.
+    const Control* findWindow(WindowHandle handle) const;
+    void addMenu(MenuItem& menu) { menus_.push_back(&menu); }
+    const std::vector<MenuItem*>& menus() const { return menus_; }
+    void addTimer(Timer& timer) { timers_.push_back(&timer); }
+    const std::vector<Timer*>& timers() const { return timers_; }
+
+    bool isShown() const { return shown_; }
+    void show();
+    void cls();
+    void refresh();
+    void line(float x1, float y1, float x2, float y2, Color color, bool box = false);
+    // Runs every pending event of the window and its controls.
+    void doEvents();
+
+    void setSurface(FormSurface* surface) { surface_ = surface; }
+    void setObserver(FormObserver* observer) { observer_ = observer; }
+    void setShowHandler(std::function<void()> handler) { showHandler_ = std::move(handler); }
+    void setEventPump(std::function<void()> pump) { eventPump_ = std::move(pump); }
+    // Where the system's dialogs come from; the common dialog asks here.
+    DialogBackend*& dialogs() { return dialogs_; }
+
+    // Events; X and Y are pixels of the client area.
+    std::function<void(int button, int shift, float x, float y)> onMouseDown;
+    std::function<void(int button, int shift, float x, float y)> onMouseMove;
+    std::function<void(int button, int shift, float x, float y)> onMouseUp;
+    std::function<void(int keyCode, int shift)> onKeyDown;
+    std::function<void()> onUnload;
+
+private:
+    int scaleWidth_;
+    int scaleHeight_;
+    int mousePointer_ = kDefaultPointer;
+    Picture mouseIcon_;
+    bool shown_ = false;
+    std::vector<Control*> controls_;
+    std::vector<MenuItem*> menus_;
+    std::vector<Timer*> timers_;
+    FormSurface* surface_ = nullptr;
+    FormObserver* observer_ = nullptr;
+    DialogBackend* dialogs_ = nullptr;
+    std::function<void()> showHandler_;
+    std::function<void()> eventPump_;
+};
+
+}  // namespace forms

@@ -1,0 +1,17 @@
+#include "platform/forms/PictureBox.h"
+
+namespace forms {
+
+PictureBox::PictureBox(std::string name, WindowHandle handle)
+    : Control(std::move(name), ControlKind::PictureBox), handle_(handle)
+{
+}
+
+void PictureBox::setMousePointer(int kind)
+{
+    if (kind == mousePointer_) return;
+    mousePointer_ = kind;
+    changed();
+}
+
+}  // namespace forms
