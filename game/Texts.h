@@ -16,5 +16,14 @@ inline constexpr const char* kAttemptSuffix = "回目";
 inline constexpr const char* kRemainingPanels = "残り　　　パネル";
 inline constexpr const char* kBeginnerStage = "初級ステージ";
 inline constexpr const char* kRateHeading = "正解率";
+// The score after the count of right pieces: " 12/16 = 75%".
+inline constexpr const char* kScoreOutOf = "/16 =";
+inline constexpr const char* kPercent = "%";
+// The failure messages, from the nearest miss down.
+inline constexpr const char* kOneStepMore = "あと一歩！！";
+inline constexpr const char* kTooBad = "残念！！";
+inline constexpr const char* kLittleMoreEffort = "もうひとがんばり！！";
+// Two lines, parted by a lone carriage return.
+inline constexpr const char* kNotEnoughEffort = "努力が\r足りません！！";
 
 }  // namespace game::texts
