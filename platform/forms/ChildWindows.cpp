@@ -1,0 +1,90 @@
+#include "platform/forms/ChildWindows.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <cmath>
+
+#include "platform/forms/ClientArea.h"
+#include "platform/forms/Colors.h"
+#include "platform/forms/Fonts.h"
+
+namespace forms {
+namespace {
+
+QRect Bounds(const Control& control)
+{
+    return QRect(static_cast<int>(std::lround(control.left())), static_cast<int>(std::lround(control.top())),
+                 static_cast<int>(std::lround(control.width())), static_cast<int>(std::lround(control.height())));
+}
+
+}  // namespace
+
+PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    sync();
+}
+
+void PictureBoxWidget::sync()
+{
+    setGeometry(Bounds(box_));
+    setCursor(PointerFor(box_.mousePointer(), box_.mouseIcon()));
+    setVisible(box_.visible());
+    update();
+}
+
+void PictureBoxWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(box_.backColor()));
+    if (const QImage* picture = box_.picture().image()) painter.drawImage(0, 0, *picture);
+    if (box_.borderStyle() == 1) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBoxWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+ButtonWidget::ButtonWidget(CommandButton& button, QWidget* parent) : QPushButton(parent), button_(button)
+{
+    connect(this, &QPushButton::clicked, this, [this] { button_.click(); });
+    sync();
+}
+
+void ButtonWidget::sync()
+{
+    setGeometry(Bounds(button_));
+    setFont(ToQFont(button_.font()));
+    setText(QString::fromStdString(button_.caption()));
+    setEnabled(button_.enabled());
+    setVisible(button_.visible());
+    update();
+}
+
+void ButtonWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool pressed = isDown();
+    painter.fillRect(rect(), ToQColor(button_.backColor()));
+    // A raised bevel, sunk while pressed.
+    painter.setPen(pressed ? QColor(64, 64, 64) : QColor(Qt::white));
+    painter.drawLine(0, 0, width() - 1, 0);
+    painter.drawLine(0, 0, 0, height() - 1);
+    painter.setPen(pressed ? QColor(Qt::white) : QColor(64, 64, 64));
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+    painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
+    painter.setFont(font());
+    const QRect textRect = rect().adjusted(2, 2, -2, -2).translated(pressed ? 1 : 0, pressed ? 1 : 0);
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,83 @@
+#include "platform/forms/ClientArea.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace forms {
+
+QCursor PointerFor(int kind, const Picture& icon)
+{
+    if (kind != kCustomPointer) return QCursor(Qt::ArrowCursor);
+    if (const QImage* image = icon.image()) {
+        return QCursor(QPixmap::fromImage(*image), image->width() / 2, image->height() / 2);
+    }
+    return QCursor(Qt::BlankCursor);
+}
+
+int ButtonCode(Qt::MouseButtons buttons)
+{
+    int code = 0;
+    if (buttons & Qt::LeftButton) code |= 1;
+    if (buttons & Qt::RightButton) code |= 2;
+    if (buttons & Qt::MiddleButton) code |= 4;
+    return code;
+}
+
+int ShiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int code = 0;
+    if (modifiers & Qt::ShiftModifier) code |= 1;
+    if (modifiers & Qt::ControlModifier) code |= 2;
+    if (modifiers & Qt::AltModifier) code |= 4;
+    return code;
+}
+
+ClientArea::ClientArea(Form& form, Screen& screen, QWidget* parent)
+    : QWidget(parent), form_(form), screen_(screen)
+{
+    setFixedSize(form.scaleWidth(), form.scaleHeight());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    updatePointer();
+}
+
+void ClientArea::present()
+{
+    const QRegion damage = screen_.takeDamage();
+    if (!damage.isEmpty()) update(damage);
+}
+
+void ClientArea::updatePointer() { setCursor(PointerFor(form_.mousePointer(), form_.mouseIcon())); }
+
+void ClientArea::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), screen_.image(), rect);
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    if (form_.onMouseDown)
+        form_.onMouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+                          static_cast<float>(at.y()));
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    if (form_.onMouseMove)
+        form_.onMouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+                          static_cast<float>(at.y()));
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    if (form_.onMouseUp)
+        form_.onMouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+                        static_cast<float>(at.y()));
+}
+
+}  // namespace forms

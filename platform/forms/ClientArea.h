@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/forms/Form.h"
+#include "platform/forms/Screen.h"
+
+namespace forms {
+
+// The form's own client area on screen: shows the composed screen and turns
+// Qt's mouse input into the form's events. A press on the form keeps the
+// mouse until its release, so moves and the release reach the form in client
+// coordinates even over a child window or outside the window.
+class ClientArea final : public QWidget {
+public:
+    ClientArea(Form& form, Screen& screen, QWidget* parent);
+
+    // Shows what changed on the screen since the last call.
+    void present();
+    void updatePointer();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Form& form_;
+    Screen& screen_;
+};
+
+// The pointer for a pointer kind and icon: 99 shows the icon, anything else the arrow.
+QCursor PointerFor(int kind, const Picture& icon);
+
+// The form's mouse-button code for a Qt button: 1 left, 2 right, 4 middle.
+int ButtonCode(Qt::MouseButtons buttons);
+// The form's shift-state code: 1 Shift, 2 Ctrl, 4 Alt.
+int ShiftCode(Qt::KeyboardModifiers modifiers);
+
+}  // namespace forms

@@ -1,0 +1,170 @@
+#include "platform/forms/FormView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "platform/forms/ChildWindows.h"
+#include "platform/forms/ClientArea.h"
+#include "platform/forms/QtDialogs.h"
+
+namespace forms {
+
+FormView::FormView(Form& form, Screen& screen)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      form_(form),
+      screen_(screen),
+      dialogs_(std::make_unique<QtDialogs>(this))
+{
+    setWindowTitle(QString::fromStdString(form.caption));
+    if (const QImage* icon = form.icon.image()) setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
+    client_ = new ClientArea(form, screen, this);
+    setCentralWidget(client_);
+    buildMenus();
+    buildChildWindows();
+    for (Timer* timer : form.timers()) {
+        auto* qtimer = new QTimer(this);
+        connect(qtimer, &QTimer::timeout, this, [timer] { timer->tick(); });
+        timers_.insert(timer, qtimer);
+        timer->setObserver(this);
+        timerChanged(*timer);
+    }
+    form.setObserver(this);
+    form.dialogs() = dialogs_.get();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    qApp->installEventFilter(this);
+}
+
+FormView::~FormView()
+{
+    qApp->removeEventFilter(this);
+    form_.dialogs() = nullptr;
+    form_.setObserver(nullptr);
+    for (Control* control : form_.controls()) control->removeObserver(this);
+    for (Timer* timer : form_.timers()) timer->setObserver(nullptr);
+}
+
+void FormView::buildMenus()
+{
+    for (MenuItem* menu : form_.menus()) {
+        if (menu->items().empty()) {
+            QAction* command = menuBar()->addAction(QString::fromStdString(menu->caption()));
+            connect(command, &QAction::triggered, this, [menu] { menu->click(); });
+            actions_.insert(menu, command);
+            menu->setObserver(this);
+            continue;
+        }
+        QMenu* submenu = menuBar()->addMenu(QString::fromStdString(menu->caption()));
+        actions_.insert(menu, submenu->menuAction());
+        for (MenuItem* item : menu->items()) {
+            if (item->isSeparator()) {
+                submenu->addSeparator();
+                continue;
+            }
+            QAction* action = submenu->addAction(QString::fromStdString(item->caption()));
+            action->setCheckable(true);
+            action->setChecked(item->checked());
+            action->setEnabled(item->enabled());
+            // The check mark follows the model only: a click runs the handler, which decides.
+            connect(action, &QAction::triggered, this, [this, item, action] {
+                action->setChecked(item->checked());
+                item->click();
+            });
+            actions_.insert(item, action);
+            item->setObserver(this);
+        }
+    }
+}
+
+void FormView::buildChildWindows()
+{
+    for (Control* control : form_.controls()) {
+        if (auto* box = dynamic_cast<PictureBox*>(control)) {
+            widgets_.insert(control, new PictureBoxWidget(*box, client_));
+        } else if (auto* button = dynamic_cast<CommandButton*>(control)) {
+            widgets_.insert(control, new ButtonWidget(*button, client_));
+        }
+        control->addObserver(this);
+    }
+    // Focus moves in the order the controls were added.
+    QWidget* previous = nullptr;
+    for (Control* control : form_.controls()) {
+        auto* button = qobject_cast<QPushButton*>(widgets_.value(control));
+        if (!button) continue;
+        button->setFocusPolicy(Qt::StrongFocus);
+        if (previous) setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+void FormView::present() { client_->present(); }
+
+void FormView::centreOnScreen()
+{
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void FormView::controlChanged(Control& control)
+{
+    if (auto* box = dynamic_cast<PictureBoxWidget*>(widgets_.value(&control))) box->sync();
+    if (auto* button = dynamic_cast<ButtonWidget*>(widgets_.value(&control))) button->sync();
+}
+
+void FormView::menuItemChanged(MenuItem& item)
+{
+    if (QAction* action = actions_.value(&item)) {
+        action->setEnabled(item.enabled());
+        action->setChecked(item.checked());
+    }
+}
+
+void FormView::timerChanged(Timer& timer)
+{
+    QTimer* qtimer = timers_.value(&timer);
+    if (!qtimer) return;
+    if (timer.enabled() && timer.interval() > 0)
+        qtimer->start(timer.interval());
+    else
+        qtimer->stop();
+}
+
+void FormView::pointerChanged() { client_->updatePointer(); }
+
+void FormView::closeEvent(QCloseEvent* event)
+{
+    // Closing the window quits the game; the handler ends the program.
+    event->ignore();
+    if (form_.onUnload) form_.onUnload();
+}
+
+void FormView::changeEvent(QEvent* event)
+{
+    // Restored from the task bar: the window repaints itself from its kept image.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized()) screen_.refresh();
+    QMainWindow::changeEvent(event);
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys reach the form before the control that has the focus, which still gets them.
+    if (event->type() == QEvent::KeyPress && form_.onKeyDown) {
+        // A key event travels up from the focus widget; the form sees it once, at its first stop.
+        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (watched == first && first->window() == this) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            form_.onKeyDown(key->key() & 0xFFFF, ShiftCode(key->modifiers()));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace forms

@@ -1,0 +1,40 @@
+#include "platform/forms/QtDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "platform/forms/FileFilter.h"
+#include "platform/forms/HelpWindow.h"
+
+namespace forms {
+
+QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
+
+QtDialogs::~QtDialogs() = default;
+
+std::optional<std::string> QtDialogs::openFile(const std::string& filter, const std::string& title)
+{
+    QFileDialog dialog(parent_, QString::fromStdString(title));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(ToQtNameFilters(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+void QtDialogs::showHelp(const std::string& helpFile, int context)
+{
+    if (!help_) help_ = std::make_unique<HelpWindow>();
+    help_->showTopic(QString::fromStdString(helpFile), context);
+}
+
+void QtDialogs::messageBox(const std::string& text, const std::string& caption)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+}  // namespace forms

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "platform/forms/DialogBackend.h"
+
+namespace forms {
+
+class HelpWindow;
+
+// The system's dialogs, made with Qt widgets: modal for files and messages,
+// a separate window for the help.
+class QtDialogs final : public DialogBackend {
+public:
+    explicit QtDialogs(QWidget* parent);
+    ~QtDialogs() override;
+
+    std::optional<std::string> openFile(const std::string& filter, const std::string& title) override;
+    void showHelp(const std::string& helpFile, int context) override;
+    void messageBox(const std::string& text, const std::string& caption) override;
+
+    HelpWindow* helpWindow() const { return help_.get(); }
+
+private:
+    QWidget* parent_;
+    std::unique_ptr<HelpWindow> help_;
+};
+
+}  // namespace forms
