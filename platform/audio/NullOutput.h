@@ -1,0 +1,33 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/audio/Output.h"
+
+namespace audio {
+
+// Stands in for a missing sound device: a thread pulls the mixer at the
+// device's rate and throws the sound away, so songs still advance and end
+// and jingles still finish on a machine without a sound card.
+class NullOutput final : public Output {
+public:
+    explicit NullOutput(Mixer& mixer);
+    ~NullOutput() override;
+
+    NullOutput(const NullOutput&) = delete;
+    NullOutput& operator=(const NullOutput&) = delete;
+
+    bool audible() const override { return false; }
+
+private:
+    void run(std::stop_token stop);
+
+    Mixer& mixer_;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::jthread thread_;
+};
+
+}  // namespace audio

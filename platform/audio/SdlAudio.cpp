@@ -1,0 +1,106 @@
+// Everything that touches SDL lives in this file: the device output and the
+// WAV decoding. No SDL type leaves it.
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/audio/AudioError.h"
+#include "platform/audio/AudioFormat.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/NullOutput.h"
+#include "platform/audio/SdlOutput.h"
+#include "platform/audio/WavLoader.h"
+
+namespace audio {
+namespace {
+
+constexpr int kDeviceBufferFrames = 1024;
+
+void MixCallback(void* mixer, Uint8* stream, int bytes)
+{
+    const int frames = bytes / static_cast<int>(sizeof(float) * kChannels);
+    static_cast<Mixer*>(mixer)->mix(reinterpret_cast<float*>(stream), frames);
+}
+
+struct WavDeleter {
+    void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
+};
+
+struct StreamDeleter {
+    void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
+};
+
+AudioError WavError(const std::string& path, const char* what)
+{
+    return AudioError("cannot " + std::string(what) + " the sound file " + path + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+std::unique_ptr<SdlOutput> SdlOutput::Open(Mixer& mixer)
+{
+    // Ctrl+C must still end the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = kChannels;
+    wanted.samples = kDeviceBufferFrames;
+    wanted.callback = MixCallback;
+    wanted.userdata = &mixer;
+    // No changes allowed: SDL converts to the device's own format behind the callback.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    SDL_PauseAudioDevice(device, 0);
+    return std::unique_ptr<SdlOutput>(new SdlOutput(device));
+}
+
+SdlOutput::~SdlOutput()
+{
+    // Waits for a running callback to return; none starts afterwards.
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<Output> OpenOutput(Mixer& mixer)
+{
+    if (auto device = SdlOutput::Open(mixer)) return device;
+    return std::make_unique<NullOutput>(mixer);
+}
+
+PcmSound LoadWav(const std::string& path)
+{
+    SDL_AudioSpec spec{};
+    Uint8* raw = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &raw, &length)) throw WavError(path, "read");
+    const std::unique_ptr<Uint8, WavDeleter> data(raw);
+
+    const std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
+        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kSampleRate));
+    if (!stream || SDL_AudioStreamPut(stream.get(), data.get(), static_cast<int>(length)) != 0 ||
+        SDL_AudioStreamFlush(stream.get()) != 0) {
+        throw WavError(path, "convert");
+    }
+
+    PcmSound sound;
+    const int available = SDL_AudioStreamAvailable(stream.get());
+    sound.samples.resize(static_cast<std::size_t>(available) / sizeof(float));
+    if (available > 0 && SDL_AudioStreamGet(stream.get(), sound.samples.data(), available) != available) {
+        throw WavError(path, "convert");
+    }
+    sound.file.sampleRate = spec.freq;
+    sound.file.channels = spec.channels;
+    sound.file.bitsPerSample = SDL_AUDIO_BITSIZE(spec.format);
+    sound.file.floatingPoint = SDL_AUDIO_ISFLOAT(spec.format);
+    sound.file.dataBytes = static_cast<std::int32_t>(length);
+    return sound;
+}
+
+}  // namespace audio

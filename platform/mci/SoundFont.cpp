@@ -1,0 +1,42 @@
+#include "platform/mci/SoundFont.h"
+
+#include <fluidsynth.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace mci {
+namespace {
+
+constexpr const char* kSystemSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+
+bool Exists(const std::string& path)
+{
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+std::string SynthesiserDefault()
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    if (!settings) return {};
+    std::string path;
+    char* value = nullptr;
+    if (fluid_settings_dupstr(settings, "synth.default-soundfont", &value) == FLUID_OK && value) {
+        path = value;
+        fluid_free(value);
+    }
+    delete_fluid_settings(settings);
+    return path;
+}
+
+}  // namespace
+
+std::string FindSoundFont()
+{
+    if (Exists(kSystemSoundFont)) return kSystemSoundFont;
+    const std::string fallback = SynthesiserDefault();
+    return Exists(fallback) ? fallback : std::string();
+}
+
+}  // namespace mci
