@@ -71,24 +71,24 @@ def accompany(tracks, start, bars, strength, bells=True, choir=False):
         root, voicing = CHORDS[name]
         t = start + tick
         for note in voicing:
-            pad.note(t, PAD, pitch(note), length - 10, 44 + strength)
+            pad.note(t, PAD, pitch(note), length - 10, 60 + strength)
             if choir:
-                choir_track.note(t, CHOIR, pitch(note) + 12, length - 10, 40 + strength)
+                choir_track.note(t, CHOIR, pitch(note) + 12, length - 10, 56 + strength)
         # Bass on the root, and the fifth half way through a whole-bar chord.
-        bass.note(t, BASS, pitch(root), PPQ * 2 - 40 if length == BAR else length - 40, 70 + strength)
+        bass.note(t, BASS, pitch(root), PPQ * 2 - 40 if length == BAR else length - 40, 88 + strength)
         if length == BAR:
-            bass.note(t + 2 * PPQ, BASS, pitch(root) + 7, PPQ * 2 - 40, 62 + strength)
+            bass.note(t + 2 * PPQ, BASS, pitch(root) + 7, PPQ * 2 - 40, 78 + strength)
         # The harp runs up the chord in eighths.
         run = [pitch(n) + 12 for n in voicing] + [pitch(voicing[0]) + 24]
         for k in range(length // (PPQ // 2)):
             harp.note(t + k * PPQ // 2, HARP, run[k % 4] if (k // 4) % 2 == 0 else run[3 - k % 4],
-                      PPQ // 2, 46 + strength + (6 if k % 2 == 0 else 0))
+                      PPQ // 2, 62 + strength + (6 if k % 2 == 0 else 0))
     if bells:
         for k in range(len(bars) * 8):
             drums.note(start + k * PPQ // 2, DRUM_CHANNEL, DRUMS["jingle_bell"], PPQ // 4,
-                       58 + strength + (14 if k % 2 == 0 else 0))
+                       72 + strength + (14 if k % 2 == 0 else 0))
         for k in range(len(bars)):
-            drums.note(start + k * BAR, DRUM_CHANNEL, DRUMS["open_triangle"], PPQ, 42 + strength)
+            drums.note(start + k * BAR, DRUM_CHANNEL, DRUMS["open_triangle"], PPQ, 56 + strength)
 
 
 def song():
@@ -97,14 +97,14 @@ def song():
     conductor.time_signature(0, 4, 2)
     lead, glock, pad, harp, bass, clarinet, choir, drums = (
         Track(n) for n in ("Flute", "Glockenspiel", "Strings", "Harp", "Bass", "Clarinet", "Choir", "Bells"))
-    lead.setup(LEAD, GM["flute"], 108, 60, 60)
+    lead.setup(LEAD, GM["flute"], 127, 60, 60)
     glock.setup(GLOCK, GM["glockenspiel"], 127, 80, 70)
-    pad.setup(PAD, GM["slow_strings"], 92, 48, 70)
-    harp.setup(HARP, GM["harp"], 84, 84, 60)
-    bass.setup(BASS, GM["acoustic_bass"], 96, 64, 30)
-    clarinet.setup(CLARINET, GM["clarinet"], 100, 58, 60)
-    choir.setup(CHOIR, GM["choir"], 64, 70, 80)
-    drums.setup(DRUM_CHANNEL, 0, 84, 72, 40)
+    pad.setup(PAD, GM["slow_strings"], 110, 48, 70)
+    harp.setup(HARP, GM["harp"], 100, 84, 60)
+    bass.setup(BASS, GM["acoustic_bass"], 115, 64, 30)
+    clarinet.setup(CLARINET, GM["clarinet"], 120, 58, 60)
+    choir.setup(CHOIR, GM["choir"], 80, 70, 80)
+    drums.setup(DRUM_CHANNEL, 0, 100, 72, 40)
     backing = (pad, harp, bass, drums, choir)
 
     bar = 0
@@ -114,22 +114,22 @@ def song():
                                           "C6:1 E6:1 G6:1 E6:1", "D6:2 C6:1 A5:1"], 100)
     bar += len(INTRO)
     accompany(backing, bar * BAR, VERSE, 0, bells=False)
-    play_melody(lead, LEAD, bar * BAR, MELODY_A, 86)
+    play_melody(lead, LEAD, bar * BAR, MELODY_A, 104)
     bar += len(VERSE)
     accompany(backing, bar * BAR, VERSE2, 6)
-    play_melody(lead, LEAD, bar * BAR, MELODY_A2, 90)
+    play_melody(lead, LEAD, bar * BAR, MELODY_A2, 108)
     play_melody(glock, GLOCK, bar * BAR, MELODY_A2, 84, octave=1, staccato=0.5)
     bar += len(VERSE2)
     accompany(backing, bar * BAR, BRIDGE, 4, bells=False)
-    play_melody(clarinet, CLARINET, bar * BAR, MELODY_B, 88)
+    play_melody(clarinet, CLARINET, bar * BAR, MELODY_B, 106)
     bar += len(BRIDGE)
     accompany(backing, bar * BAR, VERSE2, 12, choir=True)
-    play_melody(lead, LEAD, bar * BAR, MELODY_A2, 96)
+    play_melody(lead, LEAD, bar * BAR, MELODY_A2, 112)
     play_melody(glock, GLOCK, bar * BAR, MELODY_A2, 90, octave=1, staccato=0.5)
     bar += len(VERSE2)
     accompany(backing, bar * BAR, OUTRO, 6)
     play_melody(glock, GLOCK, bar * BAR, MELODY_OUTRO, 100)
-    play_melody(lead, LEAD, bar * BAR, MELODY_OUTRO, 80, octave=-1)
+    play_melody(lead, LEAD, bar * BAR, MELODY_OUTRO, 98, octave=-1)
     bar += len(OUTRO)
     return [conductor, lead, glock, pad, harp, bass, clarinet, choir, drums], bar * BAR
 
