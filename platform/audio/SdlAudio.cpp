@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/AudioError.h"
 #include "platform/audio/AudioFormat.h"
@@ -25,10 +27,6 @@ void MixCallback(void* mixer, Uint8* stream, int bytes)
 
 struct WavDeleter {
     void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
-};
-
-struct StreamDeleter {
-    void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
 };
 
 AudioError WavError(const std::string& path, const char* what)
@@ -82,19 +80,19 @@ PcmSound LoadWav(const std::string& path)
     if (!SDL_LoadWAV(path.c_str(), &spec, &raw, &length)) throw WavError(path, "read");
     const std::unique_ptr<Uint8, WavDeleter> data(raw);
 
-    const std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kSampleRate));
-    if (!stream || SDL_AudioStreamPut(stream.get(), data.get(), static_cast<int>(length)) != 0 ||
-        SDL_AudioStreamFlush(stream.get()) != 0) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kSampleRate) < 0) {
         throw WavError(path, "convert");
     }
+    std::vector<Uint8> converted(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+    std::copy(data.get(), data.get() + length, converted.begin());
+    cvt.buf = converted.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0) throw WavError(path, "convert");
 
     PcmSound sound;
-    const int available = SDL_AudioStreamAvailable(stream.get());
-    sound.samples.resize(static_cast<std::size_t>(available) / sizeof(float));
-    if (available > 0 && SDL_AudioStreamGet(stream.get(), sound.samples.data(), available) != available) {
-        throw WavError(path, "convert");
-    }
+    const auto* samples = reinterpret_cast<const float*>(converted.data());
+    sound.samples.assign(samples, samples + static_cast<std::size_t>(cvt.len_cvt) / sizeof(float));
     sound.file.sampleRate = spec.freq;
     sound.file.channels = spec.channels;
     sound.file.bitsPerSample = SDL_AUDIO_BITSIZE(spec.format);
