@@ -1,0 +1,126 @@
+#include "music/BackgroundMusic.h"
+
+#include "music/SongCommands.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/system/Clock.h"
+#include "platform/system/DataFiles.h"
+#include "platform/system/Files.h"
+#include "platform/system/ProgramFolder.h"
+
+namespace music {
+namespace {
+
+constexpr const char* kSongFilter = "Midiファイル(*.mid)|*.mid";
+constexpr const char* kSongDialogTitle = "ＢＧＭの選択";
+
+}  // namespace
+
+BackgroundMusic::BackgroundMusic(CommandPort& port, const sys::Clock& clock, Controls controls,
+                                 std::function<void()> doEvents, std::string appPath)
+    : port_(port),
+      clock_(clock),
+      controls_(controls),
+      doEvents_(std::move(doEvents)),
+      defaultTune_(sys::DataPath(appPath, sys::datafiles::kDefaultTune))
+{
+}
+
+void BackgroundMusic::Start()
+{
+    state_.BgmOn = true;
+    doEvents_();
+    PlayBgm(defaultTune_);
+    state_.BgmFile = defaultTune_;
+    state_.BgmCheckTick = clock_.tickCount();
+}
+
+void BackgroundMusic::Upkeep()
+{
+    if (sys::MoreThanElapsed(state_.BgmCheckTick, clock_.tickCount(), kCheckInterval)) {
+        CheckBgm();
+        state_.BgmCheckTick = clock_.tickCount();
+    }
+    if (state_.BgmResumePending && sys::MoreThanElapsed(state_.ResultTick, clock_.tickCount(), kResumeDelay)) {
+        if (controls_.MnuBGMON.checked()) {
+            state_.BgmOn = true;
+            doEvents_();
+            PlayBgm(state_.BgmFile);
+            state_.BgmCheckTick = clock_.tickCount();
+        }
+        state_.BgmResumePending = false;
+    }
+}
+
+void BackgroundMusic::Shutdown()
+{
+    send(kStopSong);
+    send(kCloseSong);
+}
+
+void BackgroundMusic::ResultPause()
+{
+    state_.BgmResumePending = true;
+    state_.ResultTick = clock_.tickCount();
+    if (state_.BgmOn) {
+        send(kStopSong);
+        send(kCloseSong);
+        state_.BgmOn = false;
+    }
+}
+
+void BackgroundMusic::OnMnuBGMONClick()
+{
+    if (controls_.MnuBGMON.checked()) return;
+    state_.BgmOn = true;
+    PlayBgm(state_.BgmFile);
+    controls_.MnuBGMON.setChecked(true);
+    controls_.MnuBGMOFF.setChecked(false);
+}
+
+void BackgroundMusic::OnMnuBGMOFFClick()
+{
+    if (controls_.MnuBGMOFF.checked()) return;
+    send(kStopSong);
+    state_.BgmOn = false;
+    controls_.MnuBGMOFF.setChecked(true);
+    controls_.MnuBGMON.setChecked(false);
+}
+
+void BackgroundMusic::OnMnuSentakuClick()
+{
+    forms::CommonDialog& dialog = controls_.CommonDialog1;
+    dialog.setFilter(kSongFilter);
+    dialog.setDialogTitle(kSongDialogTitle);
+    dialog.setFileName("");
+    dialog.showOpen();
+    if (dialog.fileName().empty()) return;
+    if (!sys::IsPlainFile(dialog.fileName())) return;
+    doEvents_();
+    PlayBgm(dialog.fileName());
+    state_.BgmFile = dialog.fileName();
+}
+
+void BackgroundMusic::PlayBgm(const std::string& file)
+{
+    if (!state_.BgmOn) return;
+    send(kStopSong);
+    send(kCloseSong);
+    // A name that cannot be quoted whole is never sent: the song then stays
+    // closed, exactly as if the file could not be opened.
+    if (const auto open = OpenSongCommand(file)) port_.send(*open, nullptr, 0);
+    send(kPlaySong);
+}
+
+void BackgroundMusic::CheckBgm()
+{
+    if (!state_.BgmOn) return;
+    std::string reply;
+    if (port_.send(kStatusSongMode, &reply, kStatusReplyLength) != 0) return;
+    if (reply.compare(0, 7, kPlayingMode) != 0) {
+        send(kSeekSongToStart);
+        send(kPlaySong);
+    }
+}
+
+}  // namespace music
