@@ -1,0 +1,20 @@
+#include "platform/directx/DirectDrawClipper.h"
+
+#include "platform/forms/Screen.h"
+
+namespace dx {
+
+DirectDrawClipper::DirectDrawClipper(forms::Screen& screen, std::shared_ptr<const ReleaseTrace> trace)
+    : screen_(screen), trace_(std::move(trace))
+{
+}
+
+DirectDrawClipper::~DirectDrawClipper() { trace_->released(this); }
+
+QRegion DirectDrawClipper::clipRegion() const
+{
+    if (window_ == 0) return QRegion();
+    return screen_.clipRegion().intersected(screen_.windowRect(window_));
+}
+
+}  // namespace dx

@@ -1,0 +1,27 @@
+#include "platform/directx/PictureDisp.h"
+
+#include <cmath>
+
+#include "platform/directx/PictureFile.h"
+#include "platform/forms/Types.h"
+
+namespace dx {
+namespace {
+
+std::int32_t ToHimetric(int pixels)
+{
+    return static_cast<std::int32_t>(std::lround(pixels * forms::kHimetricPerInch / forms::kLogicalDpi));
+}
+
+}  // namespace
+
+std::shared_ptr<PictureDisp> PictureDisp::FromFile(const std::string& path)
+{
+    return std::make_shared<PictureDisp>(ReadPictureFile(path));
+}
+
+std::int32_t PictureDisp::Width() const { return ToHimetric(bitmap_.size().width()); }
+
+std::int32_t PictureDisp::Height() const { return ToHimetric(bitmap_.size().height()); }
+
+}  // namespace dx

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/directx/Bitmap.h"
+#include "platform/directx/DeviceContext.h"
+
+namespace dx {
+
+// A loaded picture: its bitmap, and its size in HIMETRIC (hundredths of a
+// millimetre) at the logical resolution, so that the window's conversion
+// back to pixels gives the picture's exact pixel size.
+class PictureDisp {
+public:
+    explicit PictureDisp(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+
+    // Loads a picture file (BMP, JPEG, GIF, or any format Qt reads). Throws
+    // DirectXError naming the file when it cannot be read.
+    static std::shared_ptr<PictureDisp> FromFile(const std::string& path);
+
+    HBITMAP Handle() const { return &bitmap_; }
+    std::int32_t Width() const;
+    std::int32_t Height() const;
+
+private:
+    Bitmap bitmap_;
+};
+
+}  // namespace dx

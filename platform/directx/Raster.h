@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+
+namespace dx {
+
+// `area` of `pixels`, which stand for an image of `size` pixels, stretched
+// smoothly onto `to`: averaged over the covered pixels when shrinking,
+// interpolated when enlarging. Reads nothing outside `area`.
+QImage StretchArea(const QImage& pixels, QSize size, const QRect& area, QSize to);
+
+// Copies `image` into `target` with its top-left corner at `at`, only where
+// `clip` allows and within `target`. Both are 32-bit RGB.
+void CopyInto(QImage& target, const QImage& image, QPoint at, const QRegion& clip);
+
+}  // namespace dx
