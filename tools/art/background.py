@@ -2,8 +2,8 @@
 
 The window draws its counters, score and messages straight over this picture
 in fixed colours, so each place gets a ground that suits its text:
-- top left, a snow-white plate for the stage badge, the magenta attempt
-  number and the black "回目";
+- top left, a snow-white plate for the stage badge and the black "回目",
+  with a night-blue window in it for the magenta attempt number;
 - top right, a night-blue plate for the pale yellow "残り パネル" and the
   magenta count;
 - right, the tray: a dark band for the pale green result heading, and a
@@ -41,8 +41,10 @@ def plates():
            '<filter id="soft" x="-10%" y="-10%" width="120%" height="130%">'
            '<feGaussianBlur stdDeviation="3"/></filter>\n']
     # Top left plate.
-    out.append('<rect x="14" y="6" width="192" height="44" rx="10" fill="#000018" opacity="0.35" filter="url(#soft)"/>'
-               f'<rect x="12" y="3" width="192" height="45" rx="10" fill="{PLATE}" stroke="#b7c6ea" stroke-width="1.5"/>')
+    out.append('<rect x="14" y="6" width="192" height="45" rx="10" fill="#000018" opacity="0.35" filter="url(#soft)"/>'
+               f'<rect x="12" y="3" width="192" height="47" rx="10" fill="{PLATE}" stroke="#b7c6ea" stroke-width="1.5"/>'
+               # The attempt number is magenta: it gets a night-blue window of its own.
+               f'<rect x="98" y="9" width="44" height="34" rx="7" fill="#121840" stroke="{GOLD}" stroke-width="1.2"/>')
     # Top right plate.
     out.append('<rect x="404" y="8" width="180" height="42" rx="10" fill="#000018" opacity="0.4" filter="url(#soft)"/>'
                f'<rect x="402" y="5" width="180" height="42" rx="10" fill="#121840" stroke="{GOLD}" stroke-width="1.5"/>'
