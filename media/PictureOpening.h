@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Form1.h"
+#include "game/GameState.h"
+#include "game/Ports.h"
+
+namespace media {
+
+class DirectXMedia;
+
+// Opening a picture chosen by the player: the new picture becomes the
+// puzzle, with a fresh board and every piece in the tray. A file that cannot
+// be read gives one message and leaves the game as it was.
+class PictureOpening final : public game::PictureOpener {
+public:
+    PictureOpening(game::Form1& w, game::GameState& s, game::ShellState& shell, DirectXMedia& media);
+
+    void OpenPicture() override;
+
+private:
+    void Failed();
+    void ShowAllPieces();
+
+    game::Form1& w_;
+    game::GameState& s_;
+    game::ShellState& shell_;
+    DirectXMedia& media_;
+};
+
+}  // namespace media

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/directx/DirectDrawRecords.h"
+
+namespace media {
+
+inline constexpr int kPieceCount = 16;
+
+// Where each piece is cut from the picture: a 4 × 4 grid of quarters, each
+// edge rounded on its own, so neighbouring pieces need not meet exactly.
+std::array<dx::RECT, kPieceCount> PieceSourceRects(std::int32_t picWidth, std::int32_t picHeight);
+
+}  // namespace media
