@@ -255,6 +255,9 @@ TEST_F(CursorKeyTest, MDuringACarryLoadsTheTwoCursorFilesInTurn)
 TEST_F(CursorKeyTest, AMissingCursorFileKeepsTheCurrentCursor)
 {
     WriteIcon("tomei.ico", 16, Qt::transparent);
+    QImage current(24, 24, QImage::Format_ARGB32);
+    current.fill(Qt::green);
+    w.form.setMouseIcon(forms::Picture(current));
     OnMouseDown(g, 320, 52);
     const forms::Picture before = w.form.mouseIcon();
     OnKeyDown(g, kKeyM);
