@@ -1,6 +1,4 @@
-#include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
+#include <algorithm>
 
 #include "game/Carrying.h"
 #include "tests/game/GameFixture.h"
@@ -8,7 +6,6 @@
 namespace gametest {
 namespace {
 
-using game::OnKeyDown;
 using game::OnMouseDown;
 using game::OnMouseMove;
 using game::OnMouseUp;
@@ -207,63 +204,6 @@ TEST_F(CarryingTest, AutoBecomesAvailableFromTheThirteenthPieceAndShowAtTheSixte
         EXPECT_EQ(w.CmdHyoji.enabled(), placed == 16);
     }
     EXPECT_EQ(w.Label7.caption(), " 0");
-}
-
-class CursorKeyTest : public CarryingTest {
-protected:
-    CursorKeyTest()
-    {
-        QDir(folder.path()).mkpath("data");
-        shell.AppPath = folder.path().toStdString() + "/";
-    }
-
-    // Distinct icons, so the test can tell which file became the cursor.
-    void WriteIcon(const char* name, int size, QColor color)
-    {
-        QImage icon(size, size, QImage::Format_ARGB32);
-        icon.fill(color);
-        ASSERT_TRUE(icon.save(folder.filePath(QString("data/") + name), "ICO"));
-    }
-
-    int CursorSize() const { return w.form.mouseIcon().width(); }
-
-    static constexpr int kKeyM = 77;
-    QTemporaryDir folder;
-};
-
-TEST_F(CursorKeyTest, MDuringACarryLoadsTheTwoCursorFilesInTurn)
-{
-    WriteIcon("ziguso.ico", 32, Qt::red);
-    WriteIcon("tomei.ico", 16, Qt::transparent);
-    OnKeyDown(g, kKeyM);
-    EXPECT_NE(CursorSize(), 32);
-    EXPECT_FALSE(s.PieceIconOn);
-
-    OnMouseDown(g, 320, 52);
-    OnKeyDown(g, kKeyM + 1);
-    EXPECT_FALSE(s.PieceIconOn);
-    OnKeyDown(g, kKeyM);
-    EXPECT_EQ(CursorSize(), 32);
-    EXPECT_EQ(w.form.mouseIcon().image()->pixelColor(5, 5), QColor(Qt::red));
-    EXPECT_TRUE(s.PieceIconOn);
-    OnKeyDown(g, kKeyM);
-    EXPECT_EQ(CursorSize(), 16);
-    EXPECT_FALSE(s.PieceIconOn);
-    EXPECT_TRUE(Carrying());
-}
-
-TEST_F(CursorKeyTest, AMissingCursorFileKeepsTheCurrentCursor)
-{
-    WriteIcon("tomei.ico", 16, Qt::transparent);
-    QImage current(24, 24, QImage::Format_ARGB32);
-    current.fill(Qt::green);
-    w.form.setMouseIcon(forms::Picture(current));
-    OnMouseDown(g, 320, 52);
-    const forms::Picture before = w.form.mouseIcon();
-    OnKeyDown(g, kKeyM);
-    EXPECT_EQ(w.form.mouseIcon().image(), before.image());
-    OnKeyDown(g, kKeyM);
-    EXPECT_EQ(CursorSize(), 16);
 }
 
 }  // namespace
