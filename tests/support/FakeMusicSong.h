@@ -48,8 +48,8 @@ inline Bytes MidiFileBytes(std::uint16_t format, std::uint16_t division, std::in
 }
 
 // The short song of the sound tests, 500 ticks a quarter at 120 beats a minute
-// (1 ms a tick): a loud note for 150 ms, a rest, a second note at 700 ms for
-// 100 ms, and the end of the track at 1200 ms.
+// (1 ms a tick): a loud note for 150 ms, a rest, and a second note from 700 ms
+// to the end of the track at 1200 ms, whose sound rings on a little after it.
 inline constexpr int kShortSongMilliseconds = 1200;
 inline Bytes ShortSong()
 {
@@ -60,8 +60,8 @@ inline Bytes ShortSong()
                              MidiEvent(0, {0x90, 72, 120}),
                              MidiEvent(150, {0x80, 72, 0}),
                              MidiEvent(550, {0x90, 76, 100}),
-                             MidiEvent(100, {0x80, 76, 0}),
-                             MidiEvent(400, {0xff, 0x2f, 0}),
+                             MidiEvent(500, {0x80, 76, 0}),
+                             MidiEvent(0, {0xff, 0x2f, 0}),
                          })});
 }
 

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/mci/MidiFile.h"
+#include "tests/support/FakeMusicSong.h"
+
+namespace {
+
+using testsupport::Bytes;
+using testsupport::MidiEvent;
+using testsupport::MidiFileBytes;
+using testsupport::MidiTrack;
+
+const Bytes kEnd = MidiEvent(0, {0xff, 0x2f, 0});
+
+TEST(MidiFile, lastsUntilTheLastEventOfItsLongestTrack)
+{
+    const auto song = mci::MidiFile::Parse(testsupport::ShortSong());
+    ASSERT_TRUE(song);
+    EXPECT_EQ(song->durationMicroseconds(), testsupport::kShortSongMilliseconds * 1000);
+    EXPECT_EQ(song->bytes(), testsupport::ShortSong());
+}
+
+// Tempo changes may sit in any track and apply from their tick on; running
+// status, system-exclusive and other meta events are stepped over.
+TEST(MidiFile, followsTempoChangesAcrossTracks)
+{
+    const Bytes conductor = MidiTrack({
+        MidiEvent(0, {0xff, 0x03, 2, 'h', 'i'}),
+        MidiEvent(1000, {0xff, 0x51, 3, 0x0f, 0x42, 0x40}),  // from tick 1000: 1 s a quarter
+        MidiEvent(0, {0xff, 0x2f, 0}),
+    });
+    const Bytes notes = MidiTrack({
+        MidiEvent(0, {0xf0, 3, 0x7e, 0x7f, 0xf7}),
+        MidiEvent(0, {0x90, 60, 100}),
+        MidiEvent(500, {60, 0}),  // running status: the note off as note on at velocity 0
+        MidiEvent(1000, {0xc0, 5}),
+        MidiEvent(500, {0xff, 0x2f, 0}),
+    });
+    const auto song = mci::MidiFile::Parse(MidiFileBytes(1, 1000, {conductor, notes}));
+    ASSERT_TRUE(song);
+    // 1000 ticks at 0.5 ms, then 1000 ticks at 1 ms.
+    EXPECT_EQ(song->durationMicroseconds(), 1'500'000);
+}
+
+TEST(MidiFile, unwrapsARiffMidiFile)
+{
+    const Bytes midi = testsupport::ShortSong();
+    Bytes riff{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'R', 'M', 'I', 'D', 'd', 'a', 't', 'a'};
+    for (int shift = 0; shift < 32; shift += 8) riff.push_back(static_cast<std::uint8_t>(midi.size() >> shift));
+    riff.insert(riff.end(), midi.begin(), midi.end());
+    const auto song = mci::MidiFile::Parse(riff);
+    ASSERT_TRUE(song);
+    EXPECT_EQ(song->bytes(), midi);
+}
+
+TEST(MidiFile, refusesWhatThePlayerCouldNotPlay)
+{
+    Bytes truncated = testsupport::ShortSong();
+    truncated.resize(truncated.size() - 3);
+    Bytes missingTrack = testsupport::ShortSong();
+    missingTrack[11] = 2;
+    const Bytes timeCode = MidiFileBytes(0, 0xe728, {MidiTrack({kEnd})});
+    const Bytes noStatus = MidiFileBytes(0, 96, {MidiTrack({MidiEvent(0, {60, 100}), kEnd})});
+    const Bytes longQuantity = MidiFileBytes(0, 96, {MidiTrack({Bytes{0xff, 0xff, 0xff, 0xff, 0x7f, 0x90, 1, 1}})});
+
+    const Bytes cases[] = {{}, {'h', 'e', 'l', 'l', 'o'}, truncated, missingTrack, timeCode, noStatus, longQuantity,
+                           {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}};
+    for (const Bytes& bytes : cases) EXPECT_FALSE(mci::MidiFile::Parse(bytes)) << "case of " << bytes.size() << " bytes";
+}
+
+TEST(MidiFile, readsTheDefaultTuneWhenItIsPresent)
+{
+    const std::string path = std::string(SORATOPI_SOURCE_DIR) + "/data/hoshizora_xmas.mid";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no default tune in data/ yet";
+    std::ifstream in(path, std::ios::binary);
+    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto song = mci::MidiFile::Parse(bytes);
+    ASSERT_TRUE(song);
+    EXPECT_GT(song->durationMicroseconds(), 5'000'000);
+}
+
+}  // namespace
