@@ -32,6 +32,9 @@ void ChangeToAdvancedStage(Game& g)
     g.s.TryCount = 1;
     g.w.Label9.setCaption(NumberText(g.s.TryCount));
     g.s.ShokyuClear = 0;
+    // A picture opened during the game-clear animation brings the game here
+    // with that animation still selected; it must not stay over the tray.
+    g.s.JokyuClear = 0;
     for (int n = 0; n < kPieces; ++n) {
         g.w.Pic2(n).move(places::kStageChangeWaiting.x, places::kStageChangeWaiting.y);
         g.s.PieceShown[n] = false;

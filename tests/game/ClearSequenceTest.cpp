@@ -106,5 +106,23 @@ TEST_F(ClearSequenceTest, GameClearShowsTheLogoAtTickSevenTheChoicesAtThirteenAn
     EXPECT_TRUE(w.Label2.visible());
 }
 
+// The timer runs on when a new picture is opened mid-animation; its later
+// ticks then act on the beginner stage the new picture starts in.
+TEST_F(ClearSequenceTest, APictureOpenedDuringTheGameClearAnimationLeavesNoFrameBehind)
+{
+    ClearBeginnerStage();
+    PerfectResult();
+    for (int k = 1; k <= 5; ++k) OnTimer1(g);
+    ASSERT_NE(s.JokyuClear, 0);
+
+    StartGame(400, 300);
+    for (int k = 6; k <= 13; ++k) OnTimer1(g);
+
+    EXPECT_TRUE(w.ImgJokyu.visible()) << "the thirteenth tick changes the stage";
+    EXPECT_FALSE(w.Timer1.enabled());
+    EXPECT_EQ(s.ShokyuClear, 0);
+    EXPECT_EQ(s.JokyuClear, 0);
+}
+
 }  // namespace
 }  // namespace gametest
