@@ -50,14 +50,14 @@ def plates():
                f'<rect x="402" y="5" width="180" height="42" rx="10" fill="#121840" stroke="{GOLD}" stroke-width="1.5"/>'
                + star(572, 14, 4, GOLD, 0.45) + star(412, 38, 3, GOLD, 0.45))
     # The tray: a dark heading band over a frosted pane.
-    out.append('<rect x="316" y="44" width="298" height="302" rx="12" fill="#000018" opacity="0.45" filter="url(#soft)"/>'
-               '<rect x="313" y="41" width="298" height="302" rx="12" fill="url(#trayPane)" stroke="#b7c6ea" stroke-width="1.5"/>'
-               '<path d="M313,78 L313,53 Q313,41 325,41 L599,41 Q611,41 611,53 L611,78 Z" fill="url(#trayBand)"/>'
-               f'<line x1="314" y1="78" x2="610" y2="78" stroke="{GOLD}" stroke-width="1.5"/>')
-    for x in (328, 596):
+    out.append('<rect x="316" y="44" width="311" height="302" rx="12" fill="#000018" opacity="0.45" filter="url(#soft)"/>'
+               '<rect x="313" y="41" width="311" height="302" rx="12" fill="url(#trayPane)" stroke="#b7c6ea" stroke-width="1.5"/>'
+               '<path d="M313,78 L313,53 Q313,41 325,41 L612,41 Q624,41 624,53 L624,78 Z" fill="url(#trayBand)"/>'
+               f'<line x1="314" y1="78" x2="623" y2="78" stroke="{GOLD}" stroke-width="1.5"/>')
+    for x in (328, 609):
         out.append(snowflake(x, 60, 7, "#9fb1da", 1.2, 0.9))
     # A faint lattice of snow crystals in the pane, too pale to disturb a text.
-    for x in range(340, 600, 52):
+    for x in range(344, 620, 52):
         for y in range(112, 340, 56):
             out.append(snowflake(x, y, 8, "#d3ddf2", 1.1, 0.9))
     # A soft glow behind the board, whatever size the picture gives it.
