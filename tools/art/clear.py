@@ -23,6 +23,12 @@ def frame_ground(rng):
         f'<path d="M0,186 Q100,174 200,186 Q270,194 322,182 L322,200 L0,200 Z" fill="{SNOW}"/>'])
 
 
+def snowfall(phase):
+    """The same flakes, a few pixels lower in the second frame: the snow falls."""
+    return (f'<g transform="translate({2 * phase},{6 * phase})">'
+            + falling_snow(seeded("clear-snow"), 0, -10, W, 176, 45, 1.8) + "</g>")
+
+
 def border():
     return (f'<rect x="2" y="2" width="{W - 4}" height="{H - 4}" rx="10" fill="none" stroke="{GOLD}" stroke-width="3"/>'
             f'<rect x="7" y="7" width="{W - 14}" height="{H - 14}" rx="7" fill="none" stroke="{GOLD}" '
@@ -90,6 +96,7 @@ def beginner(phase):
         linear("titleWhite", [(0, "#ffffff"), (1, "#c9f5df")]),
         "</defs>",
         frame_ground(rng),
+        snowfall(phase),
         glow(161, 92, 120, "glowWarm" if phase == 0 else "glowWhite"),
         sparkles(seeded("beginner-sparkles"), 26, phase, (14, 14, W - 14, 170)),
         little_sleigh(40 + phase * 8, 176, 0.55),
@@ -111,6 +118,7 @@ def game(phase):
         linear("titleRose", [(0, "#ffffff"), (0.5, "#ffd0ea"), (1, "#ff8cc8")]),
         "</defs>",
         frame_ground(rng),
+        snowfall(phase),
         "".join(firework(x, y, r * (1 if phase == 0 else 1.2), c, (i + phase) % 2)
                 for i, (x, y, r, c) in enumerate(bursts)),
         glow(161, 104, 130, "glowWarm"),
