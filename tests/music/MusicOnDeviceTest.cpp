@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "music/BackgroundMusic.h"
+#include "music/MciCommandPort.h"
+#include "platform/audio/AudioFormat.h"
+#include "platform/audio/Mixer.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/mci/CommandInterpreter.h"
+#include "platform/mci/SoundFont.h"
+#include "platform/mci/SynthDeviceFactory.h"
+#include "tests/support/FakeMusicClock.h"
+#include "tests/support/FakeMusicDialog.h"
+#include "tests/support/FakeMusicSong.h"
+
+namespace {
+
+constexpr int kBufferMs = 10;
+constexpr int kBufferFrames = audio::kSampleRate * kBufferMs / 1000;
+constexpr float kAudible = 0.001f;
+
+// The music wired as the game wires it, on the real synthesiser and command
+// interpreter, with the mixer pulled by hand and the clock moved with it: each
+// 10 ms buffer is one pass of the main loop.
+class MusicOnDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (mci::FindSoundFont().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
+        MnuBGMON.setChecked(true);
+        testsupport::WriteFile(song, testsupport::ShortSong());
+    }
+
+    // The loudest sample of each of the next `count` passes.
+    std::vector<float> run(int count)
+    {
+        std::vector<float> peaks;
+        std::vector<float> out(kBufferFrames * audio::kChannels);
+        for (int i = 0; i < count; ++i) {
+            mixer.mix(out.data(), kBufferFrames);
+            clock.now += kBufferMs;
+            music.Upkeep();
+            float peak = 0;
+            for (float s : out) peak = std::max(peak, std::abs(s));
+            peaks.push_back(peak);
+        }
+        return peaks;
+    }
+    static bool Silent(const std::vector<float>& peaks)
+    {
+        return std::all_of(peaks.begin(), peaks.end(), [](float p) { return p < kAudible; });
+    }
+
+    testsupport::FakeMusicFolder folder;
+    testsupport::FakeMusicFolder emptyProgramFolder;
+    const std::string song = folder.file("short.mid");
+    audio::Mixer mixer;
+    mci::SynthDeviceFactory devices{mixer};
+    mci::CommandInterpreter interpreter{devices};
+    music::MciCommandPort port{interpreter};
+    testsupport::FakeMusicClock clock;
+    forms::MenuItem MnuBGMON{"MnuBGMON", "再生"};
+    forms::MenuItem MnuBGMOFF{"MnuBGMOFF", "停止"};
+    testsupport::FakeMusicDialog dialog;
+    forms::DialogBackend* dialogBackend = &dialog;
+    forms::CommonDialog CommonDialog1{dialogBackend};
+    music::BackgroundMusic music{port, clock, {MnuBGMON, MnuBGMOFF, CommonDialog1}, [] {},
+                                 emptyProgramFolder.path().string() + "/"};
+};
+
+TEST_F(MusicOnDeviceTest, withoutTheDefaultTuneThereIsSilenceAndNoMessageUntilASongIsChosen)
+{
+    music.Start();
+    EXPECT_TRUE(Silent(run(200)));
+    EXPECT_TRUE(dialog.messages.empty());
+
+    dialog.chosen = song;
+    music.OnMnuSentakuClick();
+    const auto peaks = run(20);
+    EXPECT_GE(peaks.front(), kAudible) << "the chosen song starts at once";
+    EXPECT_TRUE(dialog.messages.empty());
+}
+
+// The song ends, the upkeep sees it at its next check, and the song starts
+// over from its first note: well within half a second and one pass.
+TEST_F(MusicOnDeviceTest, theSongComesBackFromItsBeginningWithinHalfASecondOfItsAudibleEnd)
+{
+    music.Start();
+    dialog.chosen = song;
+    music.OnMnuSentakuClick();
+    const auto peaks = run(400);
+
+    const int songBuffers = testsupport::kShortSongMilliseconds / kBufferMs;
+    int restart = songBuffers;
+    while (restart < static_cast<int>(peaks.size()) && !(peaks[restart] >= 0.01f && peaks[restart - 1] < kAudible)) {
+        ++restart;
+    }
+    ASSERT_LT(restart, static_cast<int>(peaks.size())) << "the song never came back";
+    int lastSound = restart - 1;
+    while (peaks[lastSound] < kAudible) --lastSound;
+    EXPECT_GT(lastSound, songBuffers) << "the first time through rang to its end";
+    EXPECT_LE((restart - lastSound) * kBufferMs, 500 + 2 * kBufferMs);
+
+    for (int i = 0; i < 100; ++i) {
+        if (peaks[i] >= 0.005f) EXPECT_NEAR(peaks[restart + i], peaks[i], 0.1f * peaks[i]) << "buffer " << i;
+    }
+}
+
+TEST_F(MusicOnDeviceTest, theGamesDefaultTunePlaysWhenItIsPresent)
+{
+    const std::string programFolder = std::string(SORATOPI_SOURCE_DIR) + "/";
+    if (!std::filesystem::exists(programFolder + "data/hoshizora_xmas.mid")) GTEST_SKIP() << "no default tune yet";
+    music::BackgroundMusic game{port, clock, {MnuBGMON, MnuBGMOFF, CommonDialog1}, [] {}, programFolder};
+    game.Start();
+    std::string reply;
+    EXPECT_EQ(port.send("status song mode", &reply, 15), 0);
+    EXPECT_EQ(reply, "playing");
+    EXPECT_FALSE(Silent(run(300)));
+    game.Shutdown();
+    EXPECT_NE(port.send("status song mode", &reply, 15), 0);
+}
+
+}  // namespace
