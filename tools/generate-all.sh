@@ -81,12 +81,13 @@ fi
 echo "sounds"
 # jingle NAME OUT SECONDS FADE: renders a phrase, cuts its lead-in silence,
 # keeps SECONDS with a FADE-second fade-out, peaks at -3 dBFS, 5 ms of
-# silence at both ends so it starts and stops without a click.
+# silence at both ends so it starts and stops without a click. -R keeps the
+# dither the same on every run, so an unchanged jingle is an unchanged file.
 jingle() {
     local name=$1 out=$2 seconds=$3 fade=$4
     (cd "$SOUND" && python3 jingles.py "$name" "$WORK/$name.mid")
     fluidsynth -ni -q -F "$WORK/$name.wav" -r 44100 -O s16 "$SOUNDFONT" "$WORK/$name.mid"
-    sox "$WORK/$name.wav" -b 16 -r 44100 "$out" silence 1 0.001 0.05% trim 0 "$seconds" \
+    sox -R "$WORK/$name.wav" -b 16 -r 44100 "$out" silence 1 0.001 0.05% trim 0 "$seconds" \
         fade t 0.004 "$seconds" "$fade" gain -n -3 pad 0.005 0.005
 }
 jingle ending "$DATA/Ending1.wav" 1.9 0.45
