@@ -41,7 +41,7 @@ def sky(rng):
     pts = [(318, 14), (336, 26), (356, 20), (372, 34), (388, 28), (362, 48)]
     out.append('<polyline points="' + " ".join(f"{x},{y}" for x, y in pts[:5]) +
                '" fill="none" stroke="#cfe0ff" stroke-width="0.8" opacity="0.6"/>')
-    out.append(f'<line x1="372" y1="34" x2="362" y2="48" stroke="#cfe0ff" stroke-width="0.8" opacity="0.6"/>')
+    out.append('<line x1="372" y1="34" x2="362" y2="48" stroke="#cfe0ff" stroke-width="0.8" opacity="0.6"/>')
     for x, y in pts:
         out.append(star(x, y, 3.6, "#ffffff", 0.45))
     return "".join(out) + "\n"

@@ -56,7 +56,7 @@ def fanfare4():
     drums.setup(DRUM_CHANNEL, 0, 110, 64, 40)
     t = 1 / 3
     end = phrase(trumpet, 0, 0, f"G4:{t} G4:{t} G4:{t} C5:.5 E5:.5 G5:1 E5:.5 G5:2.5", 110, 0.9)
-    phrase(horns, 1, 0, f"r:1 E4+G4:.5 G4+C5:.5 C5+E5:1 G4+C5:.5 C5+E5:2.5", 96, 0.9)
+    phrase(horns, 1, 0, "r:1 E4+G4:.5 G4+C5:.5 C5+E5:1 G4+C5:.5 C5+E5:2.5", 96, 0.9)
     phrase(strings, 2, int(3.5 * PPQ), "C4+E4+G4+C5:2.5", 90)
     phrase(glock, 3, int(3.5 * PPQ), "C6:.25 E6:.25 G6:.25 C7:1.75", 100)
     for k in range(8):
@@ -80,7 +80,7 @@ def fanfare5():
     t = 1 / 3
     end = phrase(trumpet, 0, 0, f"A4:{t} A4:{t} A4:{t} D5:1 A4:.5 D5:.5 F#5:1 E5:{t} F#5:{t} G5:{t} A5:3.5",
                  112, 0.9)
-    phrase(horns, 1, 0, f"r:1 F#4+A4:1 F#4+A4:1 A4+D5:1 B4+D5:1 A4+D5+F#5:3.5", 100, 0.9)
+    phrase(horns, 1, 0, "r:1 F#4+A4:1 F#4+A4:1 A4+D5:1 B4+D5:1 A4+D5+F#5:3.5", 100, 0.9)
     phrase(strings, 2, 0, "r:1 D4+A4:1 D4+A4:1 D4+A4:1 G3+D4+B4:1 D4+F#4+A4+D5:3.5", 84)
     phrase(strings, 2, 5 * PPQ, "A5:3.5", 80)
     phrase(timpani, 3, 0, "r:1 D3:1 A2:1 D3:1 A2:1 D3:.5", 110)
