@@ -1,6 +1,19 @@
 #include "app/Form1Design.h"
 
+#include <QtGlobal>
+
 #include "game/Texts.h"
+
+// The design's pictures are compiled into the library; a static library must
+// register them before the first use.
+static void RegisterDesignPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(resources);
+        return true;
+    }();
+    (void)registered;
+}
 
 namespace app {
 namespace {
@@ -142,6 +155,7 @@ void RegisterControls(game::Form1& w)
 
 void ApplyDesign(game::Form1& w)
 {
+    RegisterDesignPictures();
     DesignForm(w);
     DesignPictureBoxes(w);
     DesignImagesAndLabels(w);
