@@ -31,6 +31,8 @@ public:
     ControlKind kind() const { return kind_; }
     // Picture boxes and buttons are child windows: they cover the form and take their own input.
     bool isChildWindow() const;
+    // The native handle of a child window; 0 for a windowless control.
+    virtual WindowHandle windowHandle() const { return 0; }
 
     float left() const { return left_; }
     float top() const { return top_; }

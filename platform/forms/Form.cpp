@@ -1,7 +1,5 @@
 #include "platform/forms/Form.h"
 
-#include "platform/forms/CommandButton.h"
-#include "platform/forms/PictureBox.h"
 
 namespace forms {
 
@@ -30,14 +28,16 @@ void Form::setMouseIcon(Picture icon)
     if (observer_) observer_->pointerChanged();
 }
 
+void Form::addControl(Control& control)
+{
+    controls_.push_back(&control);
+    if (const WindowHandle handle = control.windowHandle()) windows_[handle] = &control;
+}
+
 const Control* Form::findWindow(WindowHandle handle) const
 {
-    for (const Control* control : controls_) {
-        if (const auto* box = dynamic_cast<const PictureBox*>(control); box && box->hWnd() == handle) return box;
-        if (const auto* button = dynamic_cast<const CommandButton*>(control); button && button->hWnd() == handle)
-            return button;
-    }
-    return nullptr;
+    const auto found = windows_.find(handle);
+    return found == windows_.end() ? nullptr : found->second;
 }
 
 void Form::show()

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms/Control.h"
@@ -58,7 +59,7 @@ public:
     void setMouseIcon(Picture icon);
 
     // Controls in the order they are painted and take the focus.
-    void addControl(Control& control) { controls_.push_back(&control); }
+    void addControl(Control& control);
     const std::vector<Control*>& controls() const { return controls_; }
     // The control (or the form itself) with this handle; nullptr for none.
     const Control* findWindow(WindowHandle handle) const;
@@ -96,6 +97,7 @@ private:
     Picture mouseIcon_;
     bool shown_ = false;
     std::vector<Control*> controls_;
+    std::unordered_map<WindowHandle, const Control*> windows_;
     std::vector<MenuItem*> menus_;
     std::vector<Timer*> timers_;
     FormSurface* surface_ = nullptr;

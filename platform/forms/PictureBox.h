@@ -12,6 +12,7 @@ public:
     PictureBox(std::string name, WindowHandle handle);
 
     WindowHandle hWnd() const { return handle_; }
+    WindowHandle windowHandle() const override { return handle_; }
 
     Color backColor() const { return backColor_; }
     void setBackColor(Color color) { backColor_ = color; changed(); }
