@@ -14,7 +14,9 @@ DirectDrawClipper::~DirectDrawClipper() { trace_->released(this); }
 QRegion DirectDrawClipper::clipRegion() const
 {
     if (window_ == 0) return QRegion();
-    return screen_.clipRegion().intersected(screen_.windowRect(window_));
+    const QRegion visible = screen_.clipRegion();
+    const QRect window = screen_.windowRect(window_);
+    return window.contains(visible.boundingRect()) ? visible : visible.intersected(window);
 }
 
 }  // namespace dx

@@ -73,9 +73,9 @@ std::int32_t DirectDrawSurface7::Blt(const RECT& dest, const std::shared_ptr<Dir
     if (to.isEmpty() || to.width() > kMaxStretchSide || to.height() > kMaxStretchSide) return DDERR_INVALIDRECT;
     // Held by value: drawing onto the source itself must not pull it away.
     const QImage stretched = source->stretchedArea(from, to.size());
-    const QRegion visible = clipper_ ? clipper_->clipRegion().intersected(to) : QRegion(to);
-    CopyInto(writablePixels(), stretched, to.topLeft(), visible);
-    contentChanged(visible.boundingRect());
+    QImage& target = writablePixels();
+    const QRegion clip = clipper_ ? clipper_->clipRegion() : QRegion(target.rect());
+    contentChanged(CopyInto(target, stretched, to.topLeft(), clip));
     return DD_OK;
 }
 
@@ -83,8 +83,7 @@ void DirectDrawSurface7::paint(const Bitmap& bitmap)
 {
     QImage& target = writablePixels();
     const QImage whole = StretchArea(bitmap.pixels(), bitmap.size(), QRect(QPoint(0, 0), bitmap.size()), target.size());
-    CopyInto(target, whole, QPoint(0, 0), QRegion(target.rect()));
-    contentChanged(target.rect());
+    contentChanged(CopyInto(target, whole, QPoint(0, 0), QRegion(target.rect())));
 }
 
 QImage DirectDrawSurface7::stretchedArea(const QRect& area, QSize to)

@@ -20,20 +20,23 @@ QImage StretchArea(const QImage& pixels, QSize size, const QRect& area, QSize to
     return stretched;
 }
 
-void CopyInto(QImage& target, const QImage& image, QPoint at, const QRegion& clip)
+QRect CopyInto(QImage& target, const QImage& image, QPoint at, const QRegion& clip)
 {
     const QRegion visible = clip.intersected(QRect(at, image.size()).intersected(target.rect()));
-    if (visible.isEmpty()) return;
-    uchar* const bits = target.bits();
-    const qsizetype stride = target.bytesPerLine();
+    if (visible.isEmpty()) return QRect();
+    uchar* const to = target.bits();
+    const uchar* const from = image.constBits();
+    const qsizetype toStride = target.bytesPerLine();
+    const qsizetype fromStride = image.bytesPerLine();
     for (const QRect& rect : visible) {
-        const qsizetype bytes = qsizetype(rect.width()) * kBytesPerPixel;
-        const qsizetype sourceX = qsizetype(rect.left() - at.x()) * kBytesPerPixel;
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            std::memcpy(bits + y * stride + qsizetype(rect.left()) * kBytesPerPixel,
-                        image.constScanLine(y - at.y()) + sourceX, static_cast<std::size_t>(bytes));
-        }
+        const auto bytes = static_cast<std::size_t>(rect.width()) * kBytesPerPixel;
+        const uchar* source =
+            from + (rect.top() - at.y()) * fromStride + qsizetype(rect.left() - at.x()) * kBytesPerPixel;
+        uchar* dest = to + rect.top() * toStride + qsizetype(rect.left()) * kBytesPerPixel;
+        for (int rows = rect.height(); rows > 0; --rows, source += fromStride, dest += toStride)
+            std::memcpy(dest, source, bytes);
     }
+    return visible.boundingRect();
 }
 
 }  // namespace dx

@@ -14,7 +14,8 @@ namespace dx {
 QImage StretchArea(const QImage& pixels, QSize size, const QRect& area, QSize to);
 
 // Copies `image` into `target` with its top-left corner at `at`, only where
-// `clip` allows and within `target`. Both are 32-bit RGB.
-void CopyInto(QImage& target, const QImage& image, QPoint at, const QRegion& clip);
+// `clip` allows and within `target`. Both are 32-bit RGB. Returns the
+// bounding rectangle of what was copied.
+QRect CopyInto(QImage& target, const QImage& image, QPoint at, const QRegion& clip);
 
 }  // namespace dx
