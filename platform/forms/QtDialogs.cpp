@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/forms/FileFilter.h"
 #include "platform/forms/HelpWindow.h"
@@ -26,8 +29,23 @@ std::optional<std::string> QtDialogs::openFile(const std::string& filter, const 
 
 void QtDialogs::showHelp(const std::string& helpFile, int context)
 {
-    if (!help_) help_ = std::make_unique<HelpWindow>();
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>();
+        placeBesideGame(*help_);
+    }
     help_->showTopic(QString::fromStdString(helpFile), context);
+}
+
+void QtDialogs::placeBesideGame(QWidget& window) const
+{
+    // Beside the game, so the player can read while playing; on the side with room.
+    const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
+    if (!parent_ || !screen) return;
+    const QRect free = screen->availableGeometry();
+    const QRect game = parent_->frameGeometry();
+    const int right = game.right() + 1;
+    const int x = right + window.width() <= free.right() ? right : std::max(free.left(), game.left() - window.width());
+    window.move(x, std::max(free.top(), game.top()));
 }
 
 void QtDialogs::messageBox(const std::string& text, const std::string& caption)

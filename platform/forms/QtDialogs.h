@@ -23,6 +23,8 @@ public:
     HelpWindow* helpWindow() const { return help_.get(); }
 
 private:
+    void placeBesideGame(QWidget& window) const;
+
     QWidget* parent_;
     std::unique_ptr<HelpWindow> help_;
 };
