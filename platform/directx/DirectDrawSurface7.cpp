@@ -82,7 +82,8 @@ std::int32_t DirectDrawSurface7::Blt(const RECT& dest, const std::shared_ptr<Dir
 void DirectDrawSurface7::paint(const Bitmap& bitmap)
 {
     QImage& target = writablePixels();
-    const QImage whole = StretchArea(bitmap.pixels(), bitmap.size(), QRect(QPoint(0, 0), bitmap.size()), target.size());
+    const QRect all(QPoint(0, 0), bitmap.size());
+    const QImage whole = StretchArea(bitmap.pixels(), bitmap.size(), all, target.size());
     contentChanged(CopyInto(target, whole, QPoint(0, 0), QRegion(target.rect())));
 }
 

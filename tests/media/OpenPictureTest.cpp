@@ -69,7 +69,7 @@ TEST_F(OpenPicture, asksForAPictureAndStartsANewGameWithIt)
     for (int i = 0; i < media::kPieceCount; ++i) EXPECT_EQ(seen(CentreOf(w.Pic2(i))), PieceColour(i)) << i;
 }
 
-TEST_F(OpenPicture, opensWhatStillDecodesWhateverItsNameOrOrientation)
+TEST_F(OpenPicture, opensWhatStillDecodesWhateverItsNameOrientationOrSize)
 {
     struct Case {
         const char* name;
@@ -83,6 +83,7 @@ TEST_F(OpenPicture, opensWhatStillDecodesWhateverItsNameOrOrientation)
         {"data\\cut-short.jpg", jpeg.left(jpeg.size() * 2 / 3), {320, 160}},
         {"data\\phone.jpg", picture_files::WithQuarterTurnTag(jpeg), {160, 320}},
         {"data\\drawing.gif", picture_files::Gif(media_testing::Solid({64, 48}, Qt::red)), {64, 48}},
+        {"data\\two-pixels.bmp", Encoded(media_testing::Solid({2, 1}, Qt::red), "BMP"), {2, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,6 +92,7 @@ TEST_F(OpenPicture, opensWhatStillDecodesWhateverItsNameOrOrientation)
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(QSize(s.PicWidth, s.PicHeight), c.size);
         EXPECT_EQ(media.PictureSurface->size(), c.size);
+        media.RenderFrame();
     }
 }
 
