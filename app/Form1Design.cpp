@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "game/Texts.h"
+#include "media/MediaTexts.h"
 
 // The design's pictures are compiled into the library; a static library must
 // register them before the first use.
@@ -162,8 +163,8 @@ void ApplyDesign(game::Form1& w)
     DesignButtons(w);
     DesignMenus(w);
     RegisterControls(w);
-    w.CommonDialog1.setDialogTitle("ピクチャの読み込み");
-    w.CommonDialog1.setFilter("ピクチャファイル(*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif");
+    w.CommonDialog1.setDialogTitle(media::texts::kPictureDialogTitle);
+    w.CommonDialog1.setFilter(media::texts::kPictureFilter);
 }
 
 }  // namespace app

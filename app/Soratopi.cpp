@@ -6,6 +6,7 @@
 
 #include "app/GameWiring.h"
 #include "app/ShellWiring.h"
+#include "media/MediaTexts.h"
 #include "platform/forms/DialogBackend.h"
 #include "platform/system/ProgramFolder.h"
 
@@ -13,7 +14,6 @@ namespace app {
 namespace {
 
 constexpr const char* kStartFailure = "ソラトピースを起動できません。\n";
-constexpr const char* kMessageCaption = "Soratopi";
 
 }  // namespace
 
@@ -50,7 +50,7 @@ int Soratopi::Run()
     } catch (const std::exception& error) {
         const std::string message = std::string(kStartFailure) + error.what();
         std::fprintf(stderr, "%s\n", message.c_str());
-        if (w_.form.dialogs()) w_.form.dialogs()->messageBox(message, kMessageCaption);
+        if (w_.form.dialogs()) w_.form.dialogs()->messageBox(message, media::texts::kApplicationTitle);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -28,15 +28,21 @@ QRect CopyInto(QImage& target, const QImage& image, QPoint at, const QRegion& cl
     const uchar* const from = image.constBits();
     const qsizetype toStride = target.bytesPerLine();
     const qsizetype fromStride = image.bytesPerLine();
+    // Rows that already show these pixels are left alone, so a pass that
+    // repeats the last one changes nothing the display has to show again.
+    QRect changed;
     for (const QRect& rect : visible) {
         const auto bytes = static_cast<std::size_t>(rect.width()) * kBytesPerPixel;
         const uchar* source =
             from + (rect.top() - at.y()) * fromStride + qsizetype(rect.left() - at.x()) * kBytesPerPixel;
         uchar* dest = to + rect.top() * toStride + qsizetype(rect.left()) * kBytesPerPixel;
-        for (int rows = rect.height(); rows > 0; --rows, source += fromStride, dest += toStride)
+        for (int row = rect.top(); row <= rect.bottom(); ++row, source += fromStride, dest += toStride) {
+            if (std::memcmp(dest, source, bytes) == 0) continue;
             std::memcpy(dest, source, bytes);
+            changed |= QRect(rect.left(), row, rect.width(), 1);
+        }
     }
-    return visible.boundingRect();
+    return changed;
 }
 
 }  // namespace dx

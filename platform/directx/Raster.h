@@ -15,7 +15,7 @@ QImage StretchArea(const QImage& pixels, QSize size, const QRect& area, QSize to
 
 // Copies `image` into `target` with its top-left corner at `at`, only where
 // `clip` allows and within `target`. Both are 32-bit RGB. Returns the
-// bounding rectangle of what was copied.
+// bounding rectangle of the pixels that changed.
 QRect CopyInto(QImage& target, const QImage& image, QPoint at, const QRegion& clip);
 
 }  // namespace dx

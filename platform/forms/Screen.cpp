@@ -73,10 +73,12 @@ QRect Screen::controlRect(const Control& control) const
 
 QRegion Screen::clipRegion() const
 {
+    if (clip_) return *clip_;
     QRegion region(screen_.rect());
     for (const Control* control : form_.controls()) {
         if (control->isChildWindow() && control->visible()) region -= controlRect(*control);
     }
+    clip_ = region;
     return region;
 }
 
@@ -175,6 +177,7 @@ void Screen::controlChanged(Control& control)
 {
     // Windowless controls repaint where they were and where they are now; a
     // child window uncovers the form where it stood when it hides or moves.
+    if (control.isChildWindow()) clip_.reset();
     const QRect previous = lastPainted_.value(&control);
     if (!previous.isEmpty()) deferred_ += previous;
     QRect now;

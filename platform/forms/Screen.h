@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <optional>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
@@ -54,6 +55,8 @@ private:
     QImage kept_;
     QImage screen_;
     QRegion deferred_;
+    // The blitter asks for the clip on every blit; it changes only with the child windows.
+    mutable std::optional<QRegion> clip_;
     QRegion damage_;
     QHash<const Control*, QRect> lastPainted_;
 };

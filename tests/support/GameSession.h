@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -27,6 +28,7 @@ public:
         game_.window().form.setEventPump([this] { pass(); });
         // Wakes the wait for events, as the display's frames do in the game.
         frames_.start(5);
+        clock_.start();
     }
 
     void then(Step step) { steps_.push_back(std::move(step)); }
@@ -71,8 +73,8 @@ private:
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         game_.screen().flushDeferredRepaints();
-        if (++passes_ > kMaxPasses) {
-            ADD_FAILURE() << "the script did not finish within " << kMaxPasses << " passes";
+        if (clock_.hasExpired(kTimeLimitMs)) {
+            ADD_FAILURE() << "the script did not finish within " << kTimeLimitMs << " ms";
             throw Ended{};
         }
         if (steps_.empty()) return;
@@ -81,11 +83,11 @@ private:
         if (!step()) steps_.push_front(std::move(step));
     }
 
-    static constexpr int kMaxPasses = 200000;
+    static constexpr qint64 kTimeLimitMs = 120000;
     app::Soratopi game_;
     QTimer frames_;
     std::deque<Step> steps_;
-    int passes_ = 0;
+    QElapsedTimer clock_;
 };
 
 }  // namespace testing_support
