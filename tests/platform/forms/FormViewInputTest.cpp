@@ -60,4 +60,16 @@ TEST_F(FormViewInput, pointerKind99ShowsThePointerIconAndTheBlankIconShowsNothin
     EXPECT_EQ(client->cursor().shape(), Qt::ArrowCursor);
 }
 
+// Restored from the task bar, the window repaints from its kept image: what
+// the blitter painted is gone until the next pass paints it again.
+TEST_F(FormViewInput, restoringTheWindowRepaintsItFromItsKeptImage)
+{
+    screen.image().setPixelColor(400, 200, QColor(1, 2, 3));
+    view.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    view.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen.image().pixelColor(400, 200), screen.keptImage().pixelColor(400, 200));
+}
+
 }  // namespace
