@@ -14,6 +14,8 @@ struct LayoutCase {
     float tray15X, tray15Y;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.picWidth << " x " << c.picHeight; }
+
 class SetupBoardLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 // Long sides of 280 or more are scaled to four 70-pixel pieces, shorter ones

@@ -152,6 +152,9 @@ const Transition kTransitions[] = {
     {"PauseRunsOut", State::Paused, PauseRunsOut, DefaultTuneAnew, State::Playing},
 };
 
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const Transition& transition, std::ostream* out) { *out << transition.name; }
+
 class MusicTransitionTest : public BackgroundMusicTest, public ::testing::WithParamInterface<Transition> {};
 
 TEST_P(MusicTransitionTest, sendsExactlyItsCommandsAndLandsInItsState)
