@@ -8,8 +8,9 @@
 namespace mci {
 namespace {
 
-// A buffer whose loudest sample stays under -60 dB counts as silence.
-constexpr float kSilence = 0.001f;
+// A buffer whose loudest sample stays 60 dB under the synthesiser's own level counts as silence.
+constexpr float kSilence = 0.001f * kMusicLoudness;
+constexpr double kFluidSynthDefaultGain = 0.2;
 // A note held past the song's end (or a long echo) is cut this long after it.
 constexpr std::int64_t kMaxTailFrames = 2 * audio::kSampleRate;
 
@@ -55,6 +56,7 @@ std::shared_ptr<SynthStream> SynthStream::Create(const std::string& soundFont)
     // Let the last notes ring out; the stream resets the synthesiser itself
     // before each start.
     fluid_settings_setint(engine->settings, "player.reset-synth", 0);
+    fluid_settings_setnum(engine->settings, "synth.gain", kFluidSynthDefaultGain * kMusicLoudness);
     engine->synth = new_fluid_synth(engine->settings);
     if (!engine->synth || soundFont.empty() || fluid_synth_sfload(engine->synth, soundFont.c_str(), 1) == FLUID_FAILED) {
         return nullptr;

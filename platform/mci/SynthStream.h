@@ -13,6 +13,10 @@
 
 namespace mci {
 
+// FluidSynth plays at a gain of 0.2 unless told otherwise, which leaves General
+// MIDI songs some 20 dB below the jingles; the music plays this many times louder.
+inline constexpr float kMusicLoudness = 2.5f;
+
 // A song played by a FluidSynth synthesiser into the mixer. The window's
 // thread makes every synthesiser call but the rendering; the output's thread
 // only renders. One lock keeps the two apart, held for one bounded render or

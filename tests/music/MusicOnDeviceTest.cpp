@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/mci/SynthStream.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -23,7 +25,7 @@ namespace {
 
 constexpr int kBufferMs = 10;
 constexpr int kBufferFrames = audio::kSampleRate * kBufferMs / 1000;
-constexpr float kAudible = 0.001f;
+constexpr float kAudible = 0.001f * mci::kMusicLoudness;
 
 // The music wired as the game wires it, on the real synthesiser and command
 // interpreter, with the mixer pulled by hand and the clock moved with it: each
@@ -98,7 +100,7 @@ TEST_F(MusicOnDeviceTest, theSongComesBackFromItsBeginningWithinHalfASecondOfIts
 
     const int songBuffers = testsupport::kShortSongMilliseconds / kBufferMs;
     int restart = songBuffers;
-    while (restart < static_cast<int>(peaks.size()) && !(peaks[restart] >= 0.01f && peaks[restart - 1] < kAudible)) {
+    while (restart < static_cast<int>(peaks.size()) && !(peaks[restart] >= 0.01f * mci::kMusicLoudness && peaks[restart - 1] < kAudible)) {
         ++restart;
     }
     ASSERT_LT(restart, static_cast<int>(peaks.size())) << "the song never came back";
@@ -108,7 +110,7 @@ TEST_F(MusicOnDeviceTest, theSongComesBackFromItsBeginningWithinHalfASecondOfIts
     EXPECT_LE((restart - lastSound) * kBufferMs, 500 + 2 * kBufferMs);
 
     for (int i = 0; i < 100; ++i) {
-        if (peaks[i] >= 0.005f) EXPECT_NEAR(peaks[restart + i], peaks[i], 0.1f * peaks[i]) << "buffer " << i;
+        if (peaks[i] >= 0.005f * mci::kMusicLoudness) EXPECT_NEAR(peaks[restart + i], peaks[i], 0.1f * peaks[i]) << "buffer " << i;
     }
 }
 

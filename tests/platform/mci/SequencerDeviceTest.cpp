@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/mci/SynthStream.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,7 +20,7 @@ using mci::Code;
 using mci::ErrorCode;
 
 constexpr int kBufferFrames = audio::kSampleRate / 100;  // 10 ms
-constexpr float kAudible = 0.001f;
+constexpr float kAudible = 0.001f * mci::kMusicLoudness;
 
 // The song device on the real synthesiser, with the mixer pulled by hand in
 // 10 ms buffers: no sound card and no waiting.
@@ -60,7 +62,7 @@ protected:
     {
         ASSERT_GE(actual.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            if (expected[i] >= 0.005f) EXPECT_NEAR(actual[i], expected[i], 0.1f * expected[i]) << "buffer " << i;
+            if (expected[i] >= 0.005f * mci::kMusicLoudness) EXPECT_NEAR(actual[i], expected[i], 0.1f * expected[i]) << "buffer " << i;
         }
     }
     static bool Silent(const std::vector<float>& peaks)
