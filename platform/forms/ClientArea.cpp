@@ -56,28 +56,17 @@ void ClientArea::paintEvent(QPaintEvent* event)
     for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), screen_.image(), rect);
 }
 
-void ClientArea::mousePressEvent(QMouseEvent* event)
-{
-    const QPointF at = event->position();
-    if (form_.onMouseDown)
-        form_.onMouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
-                          static_cast<float>(at.y()));
-}
+void ClientArea::mousePressEvent(QMouseEvent* event) { forward(form_.onMouseDown, *event, event->button()); }
 
-void ClientArea::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPointF at = event->position();
-    if (form_.onMouseMove)
-        form_.onMouseMove(ButtonCode(event->buttons()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
-                          static_cast<float>(at.y()));
-}
+void ClientArea::mouseMoveEvent(QMouseEvent* event) { forward(form_.onMouseMove, *event, event->buttons()); }
 
-void ClientArea::mouseReleaseEvent(QMouseEvent* event)
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) { forward(form_.onMouseUp, *event, event->button()); }
+
+void ClientArea::forward(const Form::MouseHandler& handler, const QMouseEvent& event, Qt::MouseButtons buttons)
 {
-    const QPointF at = event->position();
-    if (form_.onMouseUp)
-        form_.onMouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(at.x()),
-                        static_cast<float>(at.y()));
+    if (!handler) return;
+    const QPointF at = event.position();
+    handler(ButtonCode(buttons), ShiftCode(event.modifiers()), static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 }  // namespace forms

@@ -26,6 +26,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void forward(const Form::MouseHandler& handler, const QMouseEvent& event, Qt::MouseButtons buttons);
+
     Form& form_;
     Screen& screen_;
 };

@@ -84,9 +84,10 @@ public:
     DialogBackend*& dialogs() { return dialogs_; }
 
     // Events; X and Y are pixels of the client area.
-    std::function<void(int button, int shift, float x, float y)> onMouseDown;
-    std::function<void(int button, int shift, float x, float y)> onMouseMove;
-    std::function<void(int button, int shift, float x, float y)> onMouseUp;
+    using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+    MouseHandler onMouseDown;
+    MouseHandler onMouseMove;
+    MouseHandler onMouseUp;
     std::function<void(int keyCode, int shift)> onKeyDown;
     std::function<void()> onUnload;
 
