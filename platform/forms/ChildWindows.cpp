@@ -3,23 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <cmath>
 
 #include "platform/forms/ClientArea.h"
 #include "platform/forms/Colors.h"
+#include "platform/forms/ControlRect.h"
 #include "platform/forms/Fonts.h"
 
 namespace forms {
-namespace {
-
-QRect Bounds(const Control& control)
-{
-    return QRect(static_cast<int>(std::lround(control.left())), static_cast<int>(std::lround(control.top())),
-                 static_cast<int>(std::lround(control.width())), static_cast<int>(std::lround(control.height())));
-}
-
-}  // namespace
-
 PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,7 +18,7 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(p
 
 void PictureBoxWidget::sync()
 {
-    setGeometry(Bounds(box_));
+    setGeometry(ControlRect(box_));
     setCursor(PointerFor(box_.mousePointer(), box_.mouseIcon()));
     setVisible(box_.visible());
     update();
@@ -57,7 +47,7 @@ ButtonWidget::ButtonWidget(CommandButton& button, QWidget* parent) : QPushButton
 
 void ButtonWidget::sync()
 {
-    setGeometry(Bounds(button_));
+    setGeometry(ControlRect(button_));
     setFont(ToQFont(button_.font()));
     setText(QString::fromStdString(button_.caption()));
     setEnabled(button_.enabled());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/Colors.h"
+#include "platform/forms/ControlRect.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/ImageBox.h"
 #include "platform/forms/Label.h"
@@ -52,7 +53,7 @@ Screen::Screen(Form& form)
 {
     for (Control* control : form_.controls()) {
         control->addObserver(this);
-        if (control->isChildWindow() && control->visible()) lastPainted_[control] = controlRect(*control);
+        if (control->isChildWindow() && control->visible()) lastPainted_[control] = ControlRect(*control);
     }
     form_.setSurface(this);
     resetKeptImage();
@@ -65,18 +66,12 @@ Screen::~Screen()
     for (Control* control : form_.controls()) control->removeObserver(this);
 }
 
-QRect Screen::controlRect(const Control& control) const
-{
-    return QRect(static_cast<int>(std::lround(control.left())), static_cast<int>(std::lround(control.top())),
-                 static_cast<int>(std::lround(control.width())), static_cast<int>(std::lround(control.height())));
-}
-
 QRegion Screen::clipRegion() const
 {
     if (clip_) return *clip_;
     QRegion region(screen_.rect());
     for (const Control* control : form_.controls()) {
-        if (control->isChildWindow() && control->visible()) region -= controlRect(*control);
+        if (control->isChildWindow() && control->visible()) region -= ControlRect(*control);
     }
     clip_ = region;
     return region;
@@ -86,7 +81,7 @@ QRect Screen::windowRect(WindowHandle handle) const
 {
     if (handle == form_.hWnd()) return screen_.rect();
     const Control* control = form_.findWindow(handle);
-    return control ? controlRect(*control) : QRect();
+    return control ? ControlRect(*control) : QRect();
 }
 
 void Screen::resetKeptImage()
@@ -120,9 +115,9 @@ void Screen::paintWindowlessControls(const QRect& area)
         if (!control->visible()) continue;
         if (const auto* image = dynamic_cast<const ImageBox*>(control)) {
             if (const QImage* picture = image->picture().image())
-                painter.drawImage(controlRect(*image).topLeft(), *picture);
+                painter.drawImage(ControlRect(*image).topLeft(), *picture);
         } else if (const auto* label = dynamic_cast<const Label*>(control)) {
-            const QRect rect = LabelRect(*label, controlRect(*label));
+            const QRect rect = LabelRect(*label, ControlRect(*label));
             const int alignment = (label->alignment() == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft)
                 | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
             painter.setFont(ToQFont(label->font()));
@@ -183,9 +178,9 @@ void Screen::controlChanged(Control& control)
     QRect now;
     if (control.visible()) {
         if (const auto* label = dynamic_cast<const Label*>(&control))
-            now = LabelRect(*label, controlRect(*label));
+            now = LabelRect(*label, ControlRect(*label));
         else
-            now = controlRect(control);
+            now = ControlRect(control);
     }
     if (!control.isChildWindow()) deferred_ += now;
     if (now.isEmpty())

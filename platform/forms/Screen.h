@@ -49,7 +49,6 @@ public:
 private:
     void resetKeptImage();
     void paintWindowlessControls(const QRect& area);
-    QRect controlRect(const Control& control) const;
 
     Form& form_;
     QImage kept_;
