@@ -7,7 +7,8 @@
 
 namespace app {
 
-EventPump::EventPump(forms::Screen& screen, forms::FormView& view) : screen_(screen), view_(view)
+EventPump::EventPump(forms::Screen& screen, forms::FormView& view)
+    : screen_(screen), view_(view), decodeWait_(screen, view)
 {
     // Its only job is to wake the wait below once per frame.
     frameTimer_.setTimerType(Qt::PreciseTimer);
@@ -22,6 +23,8 @@ void EventPump::present()
 
 void EventPump::operator()()
 {
+    // The window's close box, pressed while a picture decoded, is handled now.
+    if (decodeWait_.takeDeferredClose()) view_.close();
     present();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents(QEventLoop::AllEvents);

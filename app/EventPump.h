@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "app/DecodeWait.h"
+
 namespace forms {
 class FormView;
 class Screen;
@@ -25,6 +27,7 @@ private:
     forms::Screen& screen_;
     forms::FormView& view_;
     QTimer frameTimer_;
+    DecodeWait decodeWait_;
 };
 
 }  // namespace app

@@ -1,0 +1,49 @@
+#include "platform/directx/PictureDecoderProcess.h"
+
+#include <QFile>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "platform/directx/DecoderLimits.h"
+#include "platform/directx/DecoderReply.h"
+#include "platform/directx/DirectXError.h"
+#include "platform/directx/PictureFile.h"
+
+namespace dx {
+namespace {
+
+void Limit(int resource, rlim_t soft, rlim_t hard)
+{
+    const rlimit limit{soft, hard};
+    setrlimit(resource, &limit);
+}
+
+// Set before the first byte of the file is looked at.
+void ApplyDecoderLimits()
+{
+    Limit(RLIMIT_AS, kDecoderAddressSpaceBytes, kDecoderAddressSpaceBytes);
+    Limit(RLIMIT_CPU, kDecoderCpuSeconds, kDecoderCpuSeconds + 1);
+    Limit(RLIMIT_CORE, 0, 0);
+    Limit(RLIMIT_FSIZE, 0, 0);
+    // One heap for every thread: each further one would reserve address space of its own.
+    mallopt(M_ARENA_MAX, 1);
+}
+
+}  // namespace
+
+int RunPictureDecoder(const char* formatHint)
+{
+    ApplyDecoderLimits();
+    QFile input;
+    if (!input.open(STDIN_FILENO, QIODevice::ReadOnly)) return WriteRefusal(STDOUT_FILENO, ": no input") ? 0 : 1;
+    try {
+        // Unnamed here: the game puts the file's name in front of the reason.
+        const Bitmap bitmap = ReadPicture(input, QByteArray(formatHint), "");
+        return WriteDecodedBitmap(STDOUT_FILENO, bitmap) ? 0 : 1;
+    } catch (const DirectXError& error) {
+        return WriteRefusal(STDOUT_FILENO, error.what()) ? 0 : 1;
+    }
+}
+
+}  // namespace dx
