@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QString>
+#include <memory>
 
 #include "platform/directx/DirectXError.h"
 #include "platform/directx/ImageLimits.h"
@@ -21,6 +22,17 @@ bool WithinLimits(QSize size)
 QSize Upright(QSize size, QImageIOHandler::Transformations transformation)
 {
     return transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
+}
+
+// The content decides the format; the suffix helps only formats that no
+// content test recognises.
+std::unique_ptr<QImageReader> OpenReader(QIODevice& device, const QByteArray& formatHint)
+{
+    auto reader = std::make_unique<QImageReader>(&device);
+    reader->setDecideFormatFromContent(true);
+    if (reader->canRead() || formatHint.isEmpty()) return reader;
+    device.seek(0);
+    return std::make_unique<QImageReader>(&device, formatHint);
 }
 
 [[noreturn]] void Unreadable(const std::string& name, const QString& reason)
@@ -42,7 +54,8 @@ PictureClaim ReadPictureClaim(QImageReader& reader, const std::string& name)
 
 Bitmap ReadPicture(QIODevice& device, const QByteArray& formatHint, const std::string& name)
 {
-    QImageReader reader(&device, formatHint);
+    const std::unique_ptr<QImageReader> opened = OpenReader(device, formatHint);
+    QImageReader& reader = *opened;
     reader.setAutoTransform(true);
     reader.setAllocationLimit(kDecodeAllocationLimitMb);
     const PictureClaim claim = ReadPictureClaim(reader, name);

@@ -97,7 +97,7 @@ TEST_F(PictureDecoderTest, aDecoderThatHangsCrashesOrLiesIsAPictureThatCannotBeR
     const Case cases[] = {
         {"exec sleep 30", "took too long"},
         {"while :; do :; done", "took too long"},
-        {"exec cat > /dev/null; sleep 30", "took too long"},
+        {"cat > /dev/null; exec sleep 30", "took too long"},
         {"kill -SEGV $$", "decoder failed"},
         {"head -c 100000 /dev/urandom", "decoder failed"},
         {"exit 0", "decoder failed"},
