@@ -5,9 +5,11 @@
 #include <QImageReader>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "platform/directx/DirectXError.h"
 #include "platform/directx/ImageLimits.h"
+#include "platform/directx/LargeBmp.h"
 
 namespace dx {
 namespace {
@@ -54,6 +56,8 @@ PictureClaim ReadPictureClaim(QImageReader& reader, const std::string& name)
 
 Bitmap ReadPicture(QIODevice& device, const QByteArray& formatHint, const std::string& name)
 {
+    if (std::optional<ReducedPicture> reduced = ReduceLargeBmp(device, name))
+        return Bitmap(std::move(reduced->pixels), reduced->size);
     const std::unique_ptr<QImageReader> opened = OpenReader(device, formatHint);
     QImageReader& reader = *opened;
     reader.setAutoTransform(true);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/mci/SynthStream.h"
 
@@ -155,13 +156,16 @@ TEST_F(SequencerDeviceTest, refusesFilesItCannotPlay)
 {
     testsupport::WriteFile(folder.file("text.mid"), {'n', 'o', 't', ' ', 'M', 'I', 'D', 'I'});
     std::filesystem::create_directory(folder.file("folder.mid"));
+    ::mkfifo(folder.file("fifo.mid").c_str(), 0600);
+    // A folder or a FIFO in a song's place counts as missing, and is never read.
     const struct {
         std::string path;
         ErrorCode error;
     } cases[] = {
         {folder.file("missing.mid"), ErrorCode::FileNotFound},
         {folder.file("text.mid"), ErrorCode::InvalidFile},
-        {folder.file("folder.mid"), ErrorCode::InvalidFile},
+        {folder.file("folder.mid"), ErrorCode::FileNotFound},
+        {folder.file("fifo.mid"), ErrorCode::FileNotFound},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(send("open \"" + c.path + "\" alias song"), Code(c.error)) << c.path;
