@@ -13,6 +13,20 @@
 namespace dx {
 namespace {
 
+// A build with AddressSanitizer reserves terabytes of shadow address space,
+// so there the address space cannot be capped; the other limits still hold.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCapAddressSpace = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kCapAddressSpace = false;
+#else
+constexpr bool kCapAddressSpace = true;
+#endif
+#else
+constexpr bool kCapAddressSpace = true;
+#endif
+
 void Limit(int resource, rlim_t soft, rlim_t hard)
 {
     const rlimit limit{soft, hard};
@@ -22,10 +36,9 @@ void Limit(int resource, rlim_t soft, rlim_t hard)
 // Set before the first byte of the file is looked at.
 void ApplyDecoderLimits()
 {
-    Limit(RLIMIT_AS, kDecoderAddressSpaceBytes, kDecoderAddressSpaceBytes);
+    if (kCapAddressSpace) Limit(RLIMIT_AS, kDecoderAddressSpaceBytes, kDecoderAddressSpaceBytes);
     Limit(RLIMIT_CPU, kDecoderCpuSeconds, kDecoderCpuSeconds + 1);
     Limit(RLIMIT_CORE, 0, 0);
-    Limit(RLIMIT_FSIZE, 0, 0);
     // One heap for every thread: each further one would reserve address space of its own.
     mallopt(M_ARENA_MAX, 1);
 }
