@@ -2,8 +2,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <benchmark/benchmark.h>
-#include <fstream>
 #include <optional>
+#include <sys/resource.h>
 #include <string>
 
 #include "app/Form1Design.h"
@@ -14,7 +14,10 @@
 #include "media/PictureOpening.h"
 #include "platform/audio/Mixer.h"
 #include "platform/forms/DialogBackend.h"
+#include "platform/directx/PictureDecoder.h"
+#include "platform/directx/PictureFile.h"
 #include "platform/forms/Screen.h"
+#include "tests/support/PeakMemory.h"
 
 namespace {
 
@@ -40,39 +43,11 @@ const std::string& Photo()
     return path;
 }
 
-// Kilobytes of the process's memory by a /proc/self/status field.
-long StatusKilobytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-    }
-    return 0;
-}
-
-// Starts measuring the peak memory afresh; false where the system does not allow it.
-bool ResetPeakMemory()
-{
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    return static_cast<bool>(clear.flush());
-}
-
 // Reports how far the memory rose above where it stood when measuring began.
-class PeakAboveNow {
-public:
-    PeakAboveNow() : idleKilobytes_(StatusKilobytes("VmRSS")), reset_(ResetPeakMemory()) {}
-
-    void report(benchmark::State& state) const
-    {
-        if (!reset_) return;
-        state.counters["peak_MB_above_idle"] = (StatusKilobytes("VmHWM") - idleKilobytes_) / 1024.0;
-    }
-
-private:
-    long idleKilobytes_;
-    bool reset_;
-};
+void ReportPeak(const testing_support::PeakGrowth& peak, benchmark::State& state)
+{
+    if (peak.measurable()) state.counters["peak_MB_above_idle"] = peak.megabytes();
+}
 
 // The player picks the same photo every time; a message would mean it failed to open.
 class PickThePhoto final : public forms::DialogBackend {
@@ -105,18 +80,20 @@ struct RunningGame {
     media::PictureOpening opening{w, s, shell, media};
 };
 
-// From the player's choice to the new pieces drawn in the tray. Goal: no
-// slower than BM_BareFullDecode, and at most 64 MB above the idle game.
+// From the player's choice to the new pieces drawn in the tray, the picture
+// decoded in its own process. Goals: no slower than BM_BareFullDecode, no
+// slower than BM_DecodeInTheGame plus BM_StartTheDecoder, and at most 64 MB
+// above the idle game.
 void BM_OpenPictureToDrawnTray(benchmark::State& state)
 {
     Photo();
     RunningGame game;
-    const PeakAboveNow peak;
+    const testing_support::PeakGrowth peak;
     for (auto _ : state) {
         game.opening.OpenPicture();
         game.media.RenderFrame();
     }
-    peak.report(state);
+    ReportPeak(peak, state);
     if (game.dialogs.failed || game.s.PicWidth != 6000) state.SkipWithError("the photo did not open");
 }
 BENCHMARK(BM_OpenPictureToDrawnTray)->Unit(benchmark::kMillisecond);
@@ -125,13 +102,47 @@ BENCHMARK(BM_OpenPictureToDrawnTray)->Unit(benchmark::kMillisecond);
 void BM_BareFullDecode(benchmark::State& state)
 {
     Photo();
-    const PeakAboveNow peak;
+    const testing_support::PeakGrowth peak;
     for (auto _ : state) {
         QImageReader reader(QString::fromStdString(Photo()));
         benchmark::DoNotOptimize(reader.read());
     }
-    peak.report(state);
+    ReportPeak(peak, state);
 }
 BENCHMARK(BM_BareFullDecode)->Unit(benchmark::kMillisecond);
+
+// How the photo was read before pictures were decoded apart: the same
+// reading, scaled decode included, in the game's own process.
+void BM_DecodeInTheGame(benchmark::State& state)
+{
+    Photo();
+    const testing_support::PeakGrowth peak;
+    for (auto _ : state) benchmark::DoNotOptimize(dx::ReadPictureFile(Photo()));
+    ReportPeak(peak, state);
+}
+BENCHMARK(BM_DecodeInTheGame)->Unit(benchmark::kMillisecond);
+
+// What decoding apart adds: starting the decoder and taking its reply, for a
+// picture of one pixel. Goal: under 30 ms.
+void BM_StartTheDecoder(benchmark::State& state)
+{
+    static const std::string dot = [] {
+        const std::string file = "/tmp/soratopi-bench-dot.bmp";
+        QImage(1, 1, QImage::Format_RGB32).save(QString::fromStdString(file), "BMP");
+        return file;
+    }();
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    for (auto _ : state) benchmark::DoNotOptimize(dx::DecodePictureApart(dot));
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    // The decoder's own processor time, which the machine's load does not inflate.
+    const auto seconds = [](const rusage& r) {
+        return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
+             + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    };
+    state.counters["decoder_cpu_ms"] = (seconds(after) - seconds(before)) * 1000 / state.iterations();
+}
+BENCHMARK(BM_StartTheDecoder)->Unit(benchmark::kMillisecond);
 
 }  // namespace

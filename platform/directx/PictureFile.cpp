@@ -26,15 +26,20 @@ QSize Upright(QSize size, QImageIOHandler::Transformations transformation)
     return transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
 }
 
-// The content decides the format; the suffix helps only formats that no
-// content test recognises.
+// The suffix names the format when the content agrees, which keeps the
+// reader from loading every format's plugin to ask each; otherwise the
+// content decides.
 std::unique_ptr<QImageReader> OpenReader(QIODevice& device, const QByteArray& formatHint)
 {
+    if (!formatHint.isEmpty()) {
+        auto named = std::make_unique<QImageReader>(&device, formatHint);
+        named->setAutoDetectImageFormat(false);
+        if (named->canRead()) return named;
+        device.seek(0);
+    }
     auto reader = std::make_unique<QImageReader>(&device);
     reader->setDecideFormatFromContent(true);
-    if (reader->canRead() || formatHint.isEmpty()) return reader;
-    device.seek(0);
-    return std::make_unique<QImageReader>(&device, formatHint);
+    return reader;
 }
 
 [[noreturn]] void Unreadable(const std::string& name, const QString& reason)
