@@ -2,24 +2,71 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <optional>
 
 #include "platform/system/PlainFile.h"
 
 namespace forms {
 namespace {
 
+constexpr qreal kDoubledRatio = 2.0;
+
 // Far beyond any icon or design picture; a larger file is not read at all.
 constexpr std::size_t kMaxPictureFileBytes = 8 * 1024 * 1024;
 constexpr int kMaxPictureAllocationMb = 64;
 
-QImage Decode(QImageReader& reader)
+// A resource as it is; a file only when it is a plain file, since a FIFO in
+// a cursor's place must not stop the game.
+std::optional<QByteArray> FileBytes(const QString& path)
 {
+    if (path.startsWith(QStringLiteral(":/"))) {
+        QFile resource(path);
+        if (!resource.open(QIODevice::ReadOnly)) return std::nullopt;
+        return resource.readAll();
+    }
+    const auto bytes = sys::ReadPlainFile(path.toStdString(), kMaxPictureFileBytes);
+    if (!bytes) return std::nullopt;
+    return QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+}
+
+// The first image of the file, and the first later one `accept` takes.
+template <typename Accept>
+QImage ReadImage(const QString& path, Accept accept)
+{
+    std::optional<QByteArray> bytes = FileBytes(path);
+    if (!bytes) return QImage();
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     reader.setAllocationLimit(kMaxPictureAllocationMb);
-    return reader.read();
+    for (QImage image = reader.read(); !image.isNull(); image = reader.jumpToNextImage() ? reader.read() : QImage())
+        if (accept(image)) return image;
+    return QImage();
+}
+
+QImage ReadImage(const QString& path)
+{
+    return ReadImage(path, [](const QImage&) { return true; });
+}
+
+// The images after the first in a file holding several (an icon file).
+QImage DoubledInFile(const QString& path, QSize single)
+{
+    return ReadImage(path, [single](const QImage& image) { return image.size() == single * 2; });
+}
+
+QString DoubledPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString name = info.completeBaseName() + QStringLiteral("@2x");
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    return info.path() + QLatin1Char('/') + name + suffix;
 }
 
 }  // namespace
@@ -29,25 +76,31 @@ Picture::Picture(const QImage& image)
 {
 }
 
+Picture::Picture(const QImage& image, const QImage& doubled) : Picture(image)
+{
+    if (!image_ || doubled.size() != image.size() * 2) return;
+    QImage marked = doubled;
+    marked.setDevicePixelRatio(kDoubledRatio);
+    doubled_ = std::make_shared<const QImage>(std::move(marked));
+}
+
 int Picture::width() const { return image_ ? image_->width() : 0; }
 
 int Picture::height() const { return image_ ? image_->height() : 0; }
 
+const QImage* Picture::imageAt(qreal ratio) const
+{
+    return ratio > 1.0 && doubled_ ? doubled_.get() : image_.get();
+}
+
 Picture LoadPicture(const std::string& path)
 {
-    if (path.starts_with(":/")) {
-        QImageReader reader(QString::fromStdString(path));
-        return Picture(Decode(reader));
-    }
-    // A file in the data folder is read only when it is a plain file: a FIFO
-    // in a cursor's place must not stop the game.
-    const auto bytes = sys::ReadPlainFile(path, kMaxPictureFileBytes);
-    if (!bytes) return Picture();
-    QByteArray data(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return Picture(Decode(reader));
+    const QString file = QString::fromStdString(path);
+    const QImage image = ReadImage(file);
+    if (image.isNull()) return Picture();
+    const QString doubledFile = DoubledPath(file);
+    const QImage doubled = QFileInfo::exists(doubledFile) ? ReadImage(doubledFile) : DoubledInFile(file, image.size());
+    return Picture(image, doubled);
 }
 
 }  // namespace forms
