@@ -6,7 +6,8 @@ set -eu
 packages="cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libsdl2-dev libfluidsynth-dev
 timgm6mb-soundfont fonts-ipafont-gothic"
 if [ "${1:-}" = "--tests" ]; then
-  packages="$packages libgtest-dev libgmock-dev libbenchmark-dev"
+  # clang and its runtimes build the sanitized tests and the fuzz targets (scripts/sanitize.sh).
+  packages="$packages libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev"
 fi
 
 missing=""

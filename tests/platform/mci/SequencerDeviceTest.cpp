@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include "platform/mci/SynthStream.h"
+#include "tests/support/RefusedSongs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -217,6 +218,12 @@ TEST_F(SequencerDeviceTest, refusesFilesItCannotPlay)
     for (const auto& c : cases) {
         EXPECT_EQ(send("open \"" + c.path + "\" alias song"), Code(c.error)) << c.path;
         EXPECT_EQ(send("play song"), Code(ErrorCode::UnknownAlias));
+    }
+    // MIDI files the player refuses fail here, not by looping silence later.
+    for (const auto& [name, bytes] : testsupport::RefusedSongs()) {
+        testsupport::WriteFile(folder.file(name), bytes);
+        EXPECT_EQ(send("open \"" + folder.file(name) + "\" alias song"), Code(ErrorCode::InvalidFile)) << name;
+        EXPECT_EQ(send("status song mode"), Code(ErrorCode::UnknownAlias));
     }
     EXPECT_TRUE(Silent(pull(5)));
 }
