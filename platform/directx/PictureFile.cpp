@@ -66,7 +66,8 @@ Bitmap ReadPicture(QIODevice& device, const QByteArray& formatHint, const std::s
     const std::unique_ptr<QImageReader> opened = OpenReader(device, formatHint);
     QImageReader& reader = *opened;
     reader.setAutoTransform(true);
-    reader.setAllocationLimit(kDecodeAllocationLimitMb);
+    // A setting of the whole process: the decoder reads nothing else.
+    QImageReader::setAllocationLimit(kDecodeAllocationLimitMb);
     const PictureClaim claim = ReadPictureClaim(reader, name);
     if (claim.decodeSize.isValid() && claim.decodeSize != reader.size()) reader.setScaledSize(claim.decodeSize);
     QImage image = reader.read();

@@ -18,7 +18,6 @@ constexpr qreal kDoubledRatio = 2.0;
 
 // Far beyond any icon or design picture; a larger file is not read at all.
 constexpr std::size_t kMaxPictureFileBytes = 8 * 1024 * 1024;
-constexpr int kMaxPictureAllocationMb = 64;
 
 // A resource as it is; a file only when it is a plain file, since a FIFO in
 // a cursor's place must not stop the game.
@@ -44,7 +43,6 @@ QImage ReadImage(const QString& path, Accept accept)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    reader.setAllocationLimit(kMaxPictureAllocationMb);
     for (QImage image = reader.read(); !image.isNull(); image = reader.jumpToNextImage() ? reader.read() : QImage())
         if (accept(image)) return image;
     return QImage();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "media/MediaTexts.h"
 #include "media/PictureOpening.h"
 #include "platform/directx/DecoderLimits.h"
 #include "tests/fixtures/pictures/HostilePictures.h"
