@@ -2,7 +2,9 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <sys/resource.h>
 #include <string>
 
@@ -41,6 +43,41 @@ const std::string& Photo()
         return file;
     }();
     return path;
+}
+
+// Processor time, unlike the wall-clock time, is not inflated by the load of
+// a shared machine.
+double ProcessorSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The processor time of the game's process, all its threads, and of its
+// decoders, per iteration since it was made.
+class ProcessorTime {
+public:
+    ProcessorTime() : game_(ProcessorSeconds(RUSAGE_SELF)), decoders_(ProcessorSeconds(RUSAGE_CHILDREN)) {}
+    void report(benchmark::State& state) const
+    {
+        const double perIteration = 1000.0 / static_cast<double>(state.iterations());
+        state.counters["game_cpu_ms"] = (ProcessorSeconds(RUSAGE_SELF) - game_) * perIteration;
+        state.counters["decoder_cpu_ms"] = (ProcessorSeconds(RUSAGE_CHILDREN) - decoders_) * perIteration;
+    }
+
+private:
+    double game_;
+    double decoders_;
+};
+
+// A player takes a moment between two pictures; the next decoder starts meanwhile.
+void GiveThePlayerTime(benchmark::State& state)
+{
+    state.PauseTiming();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    state.ResumeTiming();
 }
 
 // Reports how far the memory rose above where it stood when measuring began.
@@ -89,10 +126,13 @@ void BM_OpenPictureToDrawnTray(benchmark::State& state)
     Photo();
     RunningGame game;
     const testing_support::PeakGrowth peak;
+    const ProcessorTime processor;
     for (auto _ : state) {
         game.opening.OpenPicture();
         game.media.RenderFrame();
+        GiveThePlayerTime(state);
     }
+    processor.report(state);
     ReportPeak(peak, state);
     if (game.dialogs.failed || game.s.PicWidth != 6000) state.SkipWithError("the photo did not open");
 }
@@ -117,13 +157,17 @@ void BM_DecodeInTheGame(benchmark::State& state)
 {
     Photo();
     const testing_support::PeakGrowth peak;
+    const ProcessorTime processor;
     for (auto _ : state) benchmark::DoNotOptimize(dx::ReadPictureFile(Photo()));
+    processor.report(state);
     ReportPeak(peak, state);
 }
 BENCHMARK(BM_DecodeInTheGame)->Unit(benchmark::kMillisecond);
 
-// What decoding apart adds: starting the decoder and taking its reply, for a
-// picture of one pixel. Goal: under 30 ms.
+// What decoding apart adds to an open: handing the picture to the decoder
+// started ahead of time and taking its reply, for a picture of one pixel.
+// Goal: under 30 ms. decoder_cpu_ms is what each decoder costs the machine
+// in all, its start included.
 void BM_StartTheDecoder(benchmark::State& state)
 {
     static const std::string dot = [] {
@@ -131,17 +175,12 @@ void BM_StartTheDecoder(benchmark::State& state)
         QImage(1, 1, QImage::Format_RGB32).save(QString::fromStdString(file), "BMP");
         return file;
     }();
-    rusage before{};
-    getrusage(RUSAGE_CHILDREN, &before);
-    for (auto _ : state) benchmark::DoNotOptimize(dx::DecodePictureApart(dot));
-    rusage after{};
-    getrusage(RUSAGE_CHILDREN, &after);
-    // The decoder's own processor time, which the machine's load does not inflate.
-    const auto seconds = [](const rusage& r) {
-        return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
-             + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-    };
-    state.counters["decoder_cpu_ms"] = (seconds(after) - seconds(before)) * 1000 / state.iterations();
+    const ProcessorTime processor;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(dx::DecodePictureApart(dot));
+        GiveThePlayerTime(state);
+    }
+    processor.report(state);
 }
 BENCHMARK(BM_StartTheDecoder)->Unit(benchmark::kMillisecond);
 

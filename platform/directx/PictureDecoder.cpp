@@ -7,12 +7,15 @@
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
+#include <memory>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/directx/DecoderLimits.h"
 #include "platform/directx/DecoderReply.h"
+#include "platform/directx/DecoderRequest.h"
 #include "platform/directx/DirectXError.h"
 #include "platform/system/PlainFile.h"
 #include "platform/system/ProgramFolder.h"
@@ -42,23 +45,27 @@ std::string SuffixOf(const std::string& path)
     return suffix;
 }
 
-// The decoder with the picture on its standard input and a pipe on its standard output.
+// A decoder waiting for its picture on a socket (its standard input), with a
+// pipe on its standard output for the reply.
 class DecoderChild {
 public:
-    DecoderChild(const std::string& program, const sys::FileDescriptor& picture, const std::string& suffix)
+    explicit DecoderChild(const std::string& program) : program_(program)
     {
         int ends[2];
+        int pair[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) return;
         output_ = sys::FileDescriptor(ends[0]);
-        const sys::FileDescriptor input(ends[1]);
+        const sys::FileDescriptor replyEnd(ends[1]);
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return;
+        request_ = sys::FileDescriptor(pair[0]);
+        const sys::FileDescriptor requestEnd(pair[1]);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, picture.get(), STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, input.get(), STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, requestEnd.get(), STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, replyEnd.get(), STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::string name = program;
-        std::string hint = suffix;
-        char* argv[] = {name.data(), hint.data(), nullptr};
+        char* argv[] = {name.data(), nullptr};
         if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
@@ -68,6 +75,14 @@ public:
     }
     DecoderChild(const DecoderChild&) = delete;
     DecoderChild& operator=(const DecoderChild&) = delete;
+
+    const std::string& program() const { return program_; }
+
+    // Hands the open picture and its suffix over; false when the decoder is gone.
+    bool hand(const sys::FileDescriptor& picture, const std::string& suffix)
+    {
+        return SendPicture(request_.get(), picture.get(), suffix);
+    }
 
     bool started() const { return pid_ > 0; }
     int output() const { return output_.get(); }
@@ -103,9 +118,26 @@ private:
         pid_ = -1;
     }
 
+    std::string program_;
+    sys::FileDescriptor request_;
     sys::FileDescriptor output_;
     pid_t pid_ = -1;
 };
+
+// The next decoder, started while the game has nothing to decode, so that
+// opening a picture does not wait for a program to start.
+std::unique_ptr<DecoderChild>& WarmDecoder()
+{
+    static std::unique_ptr<DecoderChild> warm;
+    return warm;
+}
+
+std::unique_ptr<DecoderChild> TakeDecoder(const std::string& program)
+{
+    std::unique_ptr<DecoderChild> child = std::move(WarmDecoder());
+    if (child && child->started() && child->program() == program) return child;
+    return std::make_unique<DecoderChild>(program);
+}
 
 // Reads the reply until it is complete, the decoder closes its end, or the deadline.
 DecoderReply::Progress Receive(DecoderChild& child, DecoderReply& reply, Clock::time_point deadline,
@@ -145,16 +177,23 @@ Bitmap DecodePictureApart(const std::string& path)
     const DecoderSettings& settings = CurrentDecoderSettings();
     const sys::FileDescriptor picture = sys::OpenPlainFile(path);
     if (!picture.valid()) Unreadable(path, "it is missing or not a plain file");
+    std::unique_ptr<DecoderChild> child = TakeDecoder(settings.program);
+    // A waiting decoder that has gone meanwhile is replaced by a fresh one.
+    if (child->started() && !child->hand(picture, SuffixOf(path))) {
+        child = std::make_unique<DecoderChild>(settings.program);
+        if (child->started() && !child->hand(picture, SuffixOf(path))) child->kill();
+    }
+    if (!child->started()) Unreadable(path, "the picture decoder " + settings.program + " could not be started");
     const Clock::time_point deadline = Clock::now() + settings.deadline;
-    DecoderChild child(settings.program, picture, SuffixOf(path));
-    if (!child.started()) Unreadable(path, "the picture decoder " + settings.program + " could not be started");
     DecoderReply reply;
-    const DecoderReply::Progress progress = Receive(child, reply, deadline, settings.whileWaiting);
+    const DecoderReply::Progress progress = Receive(*child, reply, deadline, settings.whileWaiting);
     if (progress == DecoderReply::Progress::NeedMore) Unreadable(path, "decoding it took too long");
     if (progress == DecoderReply::Progress::Malformed) Unreadable(path, "the picture decoder failed");
-    const std::optional<int> status = child.ended(deadline);
+    const std::optional<int> status = child->ended(deadline);
     if (!status) Unreadable(path, "decoding it took too long");
     if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) Unreadable(path, "the picture decoder failed");
+    // Only a decoder that behaved is started again ahead of time.
+    WarmDecoder() = std::make_unique<DecoderChild>(settings.program);
     if (reply.refused()) throw DirectXError(path + reply.reason());
     return reply.bitmap();
 }

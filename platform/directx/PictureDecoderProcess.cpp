@@ -1,12 +1,16 @@
 #include "platform/directx/PictureDecoderProcess.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <malloc.h>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/directx/DecoderLimits.h"
 #include "platform/directx/DecoderReply.h"
+#include "platform/directx/DecoderRequest.h"
 #include "platform/directx/DirectXError.h"
 #include "platform/directx/PictureFile.h"
 
@@ -43,16 +47,31 @@ void ApplyDecoderLimits()
     mallopt(M_ARENA_MAX, 1);
 }
 
+// Loads the readers of the usual formats while nothing waits for them.
+void LoadUsualReaders()
+{
+    for (const char* format : {"jpeg", "gif"}) {
+        QBuffer nothing;
+        nothing.open(QIODevice::ReadOnly);
+        QImageReader(&nothing, format).canRead();
+    }
+}
+
 }  // namespace
 
-int RunPictureDecoder(const char* formatHint)
+int RunPictureDecoder()
 {
     ApplyDecoderLimits();
+    LoadUsualReaders();
+    // Started ahead of time, the decoder waits here until the game hands it a picture.
+    const std::optional<PictureRequest> request = ReceivePicture(STDIN_FILENO);
+    if (!request) return 0;
     QFile input;
-    if (!input.open(STDIN_FILENO, QIODevice::ReadOnly)) return WriteRefusal(STDOUT_FILENO, ": no input") ? 0 : 1;
+    if (!input.open(request->picture.get(), QIODevice::ReadOnly))
+        return WriteRefusal(STDOUT_FILENO, ": no input") ? 0 : 1;
     try {
         // Unnamed here: the game puts the file's name in front of the reason.
-        const Bitmap bitmap = ReadPicture(input, QByteArray(formatHint), "");
+        const Bitmap bitmap = ReadPicture(input, QByteArray::fromStdString(request->suffix), "");
         return WriteDecodedBitmap(STDOUT_FILENO, bitmap) ? 0 : 1;
     } catch (const DirectXError& error) {
         return WriteRefusal(STDOUT_FILENO, error.what()) ? 0 : 1;

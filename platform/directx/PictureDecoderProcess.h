@@ -2,9 +2,9 @@
 
 namespace dx {
 
-// The decoder program's work: reads the picture on standard input, decodes
-// it under the decoder's limits and writes the reply (DecoderReply.h) on
-// standard output. `formatHint` is the file's suffix. Returns the exit status.
-int RunPictureDecoder(const char* formatHint);
+// The decoder program's work: applies the decoder's limits, waits for the
+// game to hand it a picture (DecoderRequest.h) on standard input, decodes it
+// and writes the reply (DecoderReply.h) on standard output. Returns the exit status.
+int RunPictureDecoder();
 
 }  // namespace dx
