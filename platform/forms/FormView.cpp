@@ -26,6 +26,16 @@ void SetShortcut(QAction& action, const MenuItem& item)
     if (!item.shortcut().empty()) action.setShortcut(QKeySequence(QString::fromStdString(item.shortcut())));
 }
 
+// The icon at its own size, and doubled where the artwork has it.
+QIcon WindowIcon(const Picture& picture)
+{
+    QIcon icon;
+    for (const QImage* image : {picture.image(), picture.imageAt(2.0)}) {
+        if (image) icon.addPixmap(QPixmap::fromImage(*image));
+    }
+    return icon;
+}
+
 }  // namespace
 
 FormView::FormView(Form& form, Screen& screen)
@@ -36,7 +46,7 @@ FormView::FormView(Form& form, Screen& screen)
       dialogs_(std::make_unique<QtDialogs>(this))
 {
     setWindowTitle(QString::fromStdString(form.caption));
-    if (const QImage* icon = form.icon.image()) setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
+    setWindowIcon(WindowIcon(form.icon));
     client_ = new ClientArea(form, screen, this);
     setCentralWidget(client_);
     buildMenus();
