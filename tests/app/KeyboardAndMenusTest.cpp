@@ -146,6 +146,8 @@ TEST_F(KeyboardAndMenus, aScreenReaderHearsTheCountersTheScoreAndEveryButton)
     }
     w.Label7.setCaption(" 15");
     EXPECT_NE(FindNamed(area, QStringLiteral("残り 15 パネル")), nullptr) << "the counter is read as it changes";
+    w.Label4.setCaption("努力が\r足りません！！");
+    EXPECT_NE(FindNamed(area, QStringLiteral("努力が 足りません！！")), nullptr) << "two lines read as one";
 }
 
 }  // namespace
