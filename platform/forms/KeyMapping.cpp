@@ -9,10 +9,10 @@
 namespace forms {
 namespace {
 
-constexpr int kFirstSpecialKey = 0x01000000;
+constexpr int kFirstNamedKey = 0x01000000;
 constexpr int kFunctionKeys = 12;
 
-constexpr std::array<std::pair<int, int>, 22> kSpecialKeys{{
+constexpr std::array<std::pair<int, int>, 22> kNamedKeys{{
     {Qt::Key_Backspace, 8},   {Qt::Key_Tab, keys::kTab},       {Qt::Key_Return, keys::kReturn},
     {Qt::Key_Enter, keys::kReturn}, {Qt::Key_Shift, 16},       {Qt::Key_Control, 17},
     {Qt::Key_Alt, 18},        {Qt::Key_Pause, 19},             {Qt::Key_CapsLock, 20},
@@ -28,10 +28,10 @@ constexpr std::array<std::pair<int, int>, 22> kSpecialKeys{{
 int FormKeyCode(int qtKey)
 {
     if (qtKey >= Qt::Key_F1 && qtKey < Qt::Key_F1 + kFunctionKeys) return keys::kF1 + (qtKey - Qt::Key_F1);
-    for (const auto& [qt, code] : kSpecialKeys) {
+    for (const auto& [qt, code] : kNamedKeys) {
         if (qt == qtKey) return code;
     }
-    if (qtKey >= kFirstSpecialKey) return keys::kNone;
+    if (qtKey >= kFirstNamedKey) return keys::kNone;
     // Letters come as capitals from Qt already; every other character keeps its own code.
     return qtKey;
 }
