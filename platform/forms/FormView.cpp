@@ -204,7 +204,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
     // The window itself hears every move over it, over child windows too.
     if (event->type() == QEvent::MouseMove && watched == windowHandle())
         notePointerAt(static_cast<QMouseEvent*>(event)->globalPosition());
-    // Keys reach the form before the control that has the focus, which still gets them.
+    // Keys reach the form before the control that has the focus, which gets those the form leaves.
     if (event->type() == QEvent::KeyPress && form_.onKeyDown) {
         // A key event travels up from the focus widget; the form sees it once, at its first stop.
         QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
