@@ -5,7 +5,7 @@
 # still works.
 include(GNUInstallDirs)
 
-set(SORATOPI_APP_ID io.github.soratopi.Soratopi)
+set(SORATOPI_APP_ID io.github.soratopi.soratopi)
 set(SORATOPI_SHARE_DIR ${CMAKE_INSTALL_DATADIR}/soratopi)
 set(SORATOPI_ICON_SIZES 16 22 24 32 48 64 128 256)
 
