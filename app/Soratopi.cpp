@@ -43,6 +43,9 @@ void Soratopi::WireMusicMenu()
 void Soratopi::openAtStart(const std::string& picture)
 {
     shell_.afterStartUp = [this, picture] {
+        // Labels set at start-up show behind a message, as they would in play.
+        screen_.flushDeferredRepaints();
+        view_.present();
         if (!pictures_.OpenPictureFile(picture))
             std::fprintf(stderr, "%s\n%s\n", picture.c_str(), media::texts::kPictureUnreadable);
     };
