@@ -9,8 +9,6 @@
 namespace app {
 namespace {
 
-constexpr const char* kNoDisplay =
-    "ソラトピース: ウィンドウを開く画面に接続できません (DISPLAY と QT_QPA_PLATFORM を確かめてください)。\n";
 constexpr int kNoDisplayStatus = 1;
 
 QtMessageHandler qtHandler = nullptr;
@@ -21,7 +19,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
     if (type == QtFatalMsg && openingDisplay) {
         // Qt would abort; the player gets one plain line and a plain status.
         if (sys::DebugOutputWanted()) qtHandler(QtWarningMsg, context, message);
-        std::fputs(kNoDisplay, stderr);
+        std::fputs(kNoDisplayMessage, stderr);
         ::_exit(kNoDisplayStatus);
     }
     if (type == QtFatalMsg || sys::DebugOutputWanted()) qtHandler(type, context, message);
