@@ -19,6 +19,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     app::DisplayOpened();
     QApplication::setApplicationName(QStringLiteral("Soratopi"));
+#ifdef SORATOPI_APP_ID
+    // The desktop matches the window to its launcher and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SORATOPI_APP_ID));
+#endif
     app::InstallQtTranslations(application);
     forms::InstallFontSubstitution();
     app::Soratopi game(sys::DataFolder(sys::ProgramFolder()));
