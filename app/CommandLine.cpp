@@ -5,17 +5,14 @@
 #include <cstdio>
 
 #include "app/QtTranslations.h"
+#include "game/Texts.h"
 
 namespace app {
 namespace {
 
+namespace texts = game::texts;
+
 constexpr int kUsageMistakeStatus = 2;
-constexpr const char* kDescription = "ソラトピース — 見えないピースで絵を組み立てるジグソーパズル";
-constexpr const char* kPictureArgument = "絵";
-constexpr const char* kPictureHelp = "最初のパズルにする絵のファイル (BMP, JPEG, GIF など)";
-constexpr const char* kOnePictureOnly = "絵のファイルは一つだけ指定できます。";
-constexpr const char* kHelpHelp = "使い方を表示して終わります。";
-constexpr const char* kVersionHelp = "バージョンを表示して終わります。";
 constexpr const char* kQuitAfterFirstFrame = "quit-after-first-frame";
 
 #ifndef SORATOPI_VERSION
@@ -35,25 +32,25 @@ CommandLine Answer(CommandLine::Outcome outcome, const QString& text)
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(kDescription));
+    parser.setApplicationDescription(QString::fromUtf8(texts::kUsageDescription));
     // Our own help and version options: Qt's come with untranslated texts and Qt's own extra options.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(kHelpHelp));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString::fromUtf8(kVersionHelp));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texts::kUsageHelpHelp));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString::fromUtf8(texts::kUsageVersionHelp));
     parser.addOptions({help, version});
     QCommandLineOption quitAfterFirstFrame(QString::fromLatin1(kQuitAfterFirstFrame));
     quitAfterFirstFrame.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(quitAfterFirstFrame);
-    parser.addPositionalArgument(QString::fromUtf8(kPictureArgument), QString::fromUtf8(kPictureHelp),
-                                 QStringLiteral("[%1]").arg(QString::fromUtf8(kPictureArgument)));
+    parser.addPositionalArgument(QString::fromUtf8(texts::kUsagePicture), QString::fromUtf8(texts::kUsagePictureHelp),
+                                 QStringLiteral("[%1]").arg(QString::fromUtf8(texts::kUsagePicture)));
 
     if (!parser.parse(arguments)) return Answer(CommandLine::Outcome::Mistake, parser.errorText() + '\n' + parser.helpText());
     if (parser.isSet(help)) return Answer(CommandLine::Outcome::Help, parser.helpText());
     if (parser.isSet(version)) {
-        return Answer(CommandLine::Outcome::Version, QStringLiteral("ソラトピース (soratopi) " SORATOPI_VERSION "\n"));
+        return Answer(CommandLine::Outcome::Version, QString::fromUtf8(texts::kVersionName) + QStringLiteral(" " SORATOPI_VERSION "\n"));
     }
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1) {
-        return Answer(CommandLine::Outcome::Mistake, QString::fromUtf8(kOnePictureOnly) + '\n' + parser.helpText());
+        return Answer(CommandLine::Outcome::Mistake, QString::fromUtf8(texts::kUsageOnePictureOnly) + '\n' + parser.helpText());
     }
     CommandLine line;
     if (!pictures.isEmpty()) line.picture = pictures.front().toStdString();

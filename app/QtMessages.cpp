@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "game/Texts.h"
 #include "platform/system/DebugOutput.h"
 
 namespace app {
@@ -19,7 +20,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
     if (type == QtFatalMsg && openingDisplay) {
         // Qt would abort; the player gets one plain line and a plain status.
         if (sys::DebugOutputWanted()) qtHandler(QtWarningMsg, context, message);
-        std::fputs(kNoDisplayMessage, stderr);
+        std::fputs(game::texts::kNoDisplay, stderr);
         ::_exit(kNoDisplayStatus);
     }
     if (type == QtFatalMsg || sys::DebugOutputWanted()) qtHandler(type, context, message);

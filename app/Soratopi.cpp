@@ -7,7 +7,7 @@
 #include "app/GameWiring.h"
 #include "app/ShellWiring.h"
 #include "app/StartFailure.h"
-#include "media/MediaTexts.h"
+#include "game/Texts.h"
 #include "platform/forms/DialogBackend.h"
 #include "platform/system/DebugOutput.h"
 #include "platform/system/ProgramFolder.h"
@@ -47,7 +47,7 @@ void Soratopi::openAtStart(const std::string& picture)
         screen_.flushDeferredRepaints();
         view_.present();
         if (!pictures_.OpenPictureFile(picture))
-            std::fprintf(stderr, "%s\n%s\n", picture.c_str(), media::texts::kPictureUnreadable);
+            std::fprintf(stderr, "%s\n%s\n", picture.c_str(), game::texts::kPictureUnreadable);
     };
 }
 
@@ -65,7 +65,7 @@ int Soratopi::Run()
         const std::string message = StartFailureMessage(error);
         std::fprintf(stderr, "%s\n", message.c_str());
         if (sys::DebugOutputWanted()) std::fprintf(stderr, "%s\n", error.what());
-        if (w_.form.dialogs()) w_.form.dialogs()->messageBox(message, media::texts::kApplicationTitle);
+        if (w_.form.dialogs()) w_.form.dialogs()->messageBox(message, game::texts::kApplicationTitle);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -7,6 +7,7 @@
 #include "platform/forms/ClientArea.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/ControlRect.h"
+#include "platform/forms/DevicePixels.h"
 #include "platform/forms/Fonts.h"
 
 namespace forms {
@@ -19,7 +20,7 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(p
 void PictureBoxWidget::sync()
 {
     setGeometry(ControlRect(box_));
-    setCursor(PointerFor(box_.mousePointer(), box_.mouseIcon()));
+    setCursor(PointerFor(box_.mousePointer(), box_.mouseIcon(), devicePixelRatioF()));
     setVisible(box_.visible());
     update();
 }
@@ -28,10 +29,14 @@ void PictureBoxWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(box_.backColor()));
-    if (const QImage* picture = box_.picture().image()) painter.drawImage(0, 0, *picture);
+    if (const QImage* picture = box_.picture().imageAt(devicePixelRatioF())) {
+        // A doubled image says so itself and is drawn at the picture's size.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QPointF(0, 0), *picture);
+    }
     if (box_.borderStyle() == 1) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // One logical pixel at any ratio.
+        for (const QRect& side : BoxSides(rect())) painter.fillRect(side, Qt::black);
     }
 }
 

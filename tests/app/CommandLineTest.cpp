@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "app/QtMessages.h"
+#include "game/Texts.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
 
 // The program itself, started the way a player or a launcher starts it:
@@ -70,7 +70,7 @@ TEST(CommandLine, eachArgumentListGivesItsOutputAndStatus)
     QTemporaryDir dir;
     const QString picture = QString::fromStdString(picture_files::WriteBytes(
         dir.filePath(QStringLiteral("sky.jpg")), picture_files::Encoded(QImage(300, 200, QImage::Format_RGB32), "JPEG")));
-    const QString noDisplay = QRegularExpression::escape(QString::fromUtf8(app::kNoDisplayMessage));
+    const QString noDisplay = QRegularExpression::escape(QString::fromUtf8(game::texts::kNoDisplay));
     const Case cases[] = {
         {"help", {"--help"}, {}, 0, R"(使い方: .*soratopi \[オプション\] \[絵\]\n(.*\n)*  -v, --version .*\n(.*\n)*)", ""},
         {"short help", {"-h"}, {}, 0, R"(使い方: (.*\n)+)", ""},

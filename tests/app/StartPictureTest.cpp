@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "media/MediaTexts.h"
+#include "game/Texts.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -76,7 +76,7 @@ TEST(StartPicture, startsAsTheMenuWouldOrKeepsTheDefaultPictureWithTheMessage)
 
     Board defaultBoard = FirstBoard({}, std::nullopt);
     ASSERT_EQ(defaultBoard.picWidth, 400);
-    defaultBoard.messages = {media::texts::kPictureUnreadable};
+    defaultBoard.messages = {game::texts::kPictureUnreadable};
     for (const std::string& bad : {unreadable, missing}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(FirstBoard({bad}, std::nullopt), defaultBoard);
