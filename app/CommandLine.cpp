@@ -19,7 +19,11 @@ constexpr const char* kQuitAfterFirstFrame = "quit-after-first-frame";
 #define SORATOPI_VERSION "0"
 #endif
 
-CommandLine Answer(CommandLine::Outcome outcome, const QString& text)
+using Outcome = CommandLine::Outcome;
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+
+CommandLine Answer(Outcome outcome, const QString& text)
 {
     CommandLine line;
     line.outcome = outcome;
@@ -32,25 +36,22 @@ CommandLine Answer(CommandLine::Outcome outcome, const QString& text)
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(texts::kUsageDescription));
-    // Our own help and version options: Qt's come with untranslated texts and Qt's own extra options.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texts::kUsageHelpHelp));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString::fromUtf8(texts::kUsageVersionHelp));
-    parser.addOptions({help, version});
+    parser.setApplicationDescription(Text(texts::kUsageDescription));
+    // Our own help and version options: Qt's bring untranslated texts and Qt's own extra options.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Text(texts::kUsageHelpHelp));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, Text(texts::kUsageVersionHelp));
     QCommandLineOption quitAfterFirstFrame(QString::fromLatin1(kQuitAfterFirstFrame));
     quitAfterFirstFrame.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(quitAfterFirstFrame);
-    parser.addPositionalArgument(QString::fromUtf8(texts::kUsagePicture), QString::fromUtf8(texts::kUsagePictureHelp),
-                                 QStringLiteral("[%1]").arg(QString::fromUtf8(texts::kUsagePicture)));
+    parser.addOptions({help, version, quitAfterFirstFrame});
+    const QString picture = Text(texts::kUsagePicture);
+    parser.addPositionalArgument(picture, Text(texts::kUsagePictureHelp), QStringLiteral("[%1]").arg(picture));
 
-    if (!parser.parse(arguments)) return Answer(CommandLine::Outcome::Mistake, parser.errorText() + '\n' + parser.helpText());
-    if (parser.isSet(help)) return Answer(CommandLine::Outcome::Help, parser.helpText());
-    if (parser.isSet(version)) {
-        return Answer(CommandLine::Outcome::Version, QString::fromUtf8(texts::kVersionName) + QStringLiteral(" " SORATOPI_VERSION "\n"));
-    }
+    if (!parser.parse(arguments)) return Answer(Outcome::Mistake, parser.errorText() + '\n' + parser.helpText());
+    if (parser.isSet(help)) return Answer(Outcome::Help, parser.helpText());
+    if (parser.isSet(version)) return Answer(Outcome::Version, Text(texts::kVersionName) + " " SORATOPI_VERSION "\n");
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1) {
-        return Answer(CommandLine::Outcome::Mistake, QString::fromUtf8(texts::kUsageOnePictureOnly) + '\n' + parser.helpText());
+        return Answer(Outcome::Mistake, Text(texts::kUsageOnePictureOnly) + '\n' + parser.helpText());
     }
     CommandLine line;
     if (!pictures.isEmpty()) line.picture = pictures.front().toStdString();

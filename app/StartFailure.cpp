@@ -10,7 +10,8 @@ std::string StartFailureMessage(const std::exception& error)
 {
     const auto* file = dynamic_cast<const media::DataFileError*>(&error);
     if (!file) return std::string(game::texts::kStartFailure) + game::texts::kSetUpFailed;
-    const char* reason = sys::IsPlainFile(file->path) ? game::texts::kDataFileUnreadable : game::texts::kDataFileMissing;
+    const bool there = sys::IsPlainFile(file->path);
+    const char* reason = there ? game::texts::kDataFileUnreadable : game::texts::kDataFileMissing;
     return std::string(game::texts::kStartFailure) + file->path + "\n" + reason;
 }
 

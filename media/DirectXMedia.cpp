@@ -82,11 +82,13 @@ void DirectXMedia::InitDirectX()
     PictureSurface = LoadDataFile(sys::datafiles::kDefaultPicture,
                                   [&](const std::string& path) { return CreateSurfaceEx(*DDraw, path, PictureDesc); });
     DescribeOffscreen(ClearDesc1);
-    ClearSurface1 = LoadDataFile(sys::datafiles::kBeginnerClear1,
-                                 [&](const std::string& path) { return DDraw->CreateSurfaceFromFile(path, ClearDesc1); });
+    ClearSurface1 = LoadDataFile(sys::datafiles::kBeginnerClear1, [&](const std::string& path) {
+        return DDraw->CreateSurfaceFromFile(path, ClearDesc1);
+    });
     DescribeOffscreen(ClearDesc2);
-    ClearSurface2 = LoadDataFile(sys::datafiles::kBeginnerClear2,
-                                 [&](const std::string& path) { return DDraw->CreateSurfaceFromFile(path, ClearDesc2); });
+    ClearSurface2 = LoadDataFile(sys::datafiles::kBeginnerClear2, [&](const std::string& path) {
+        return DDraw->CreateSurfaceFromFile(path, ClearDesc2);
+    });
     for (std::size_t i = 0; i < kJingleFiles.size(); ++i) {
         SoundBuffers[i] = LoadDataFile(kJingleFiles[i], [&](const std::string& path) {
             return DSound->CreateSoundBufferFromFile(path, SoundDescs[i], WaveFormats[i]);

@@ -68,15 +68,18 @@ bool WholeMatch(const QString& pattern, const QString& text)
 TEST(CommandLine, eachArgumentListGivesItsOutputAndStatus)
 {
     QTemporaryDir dir;
-    const QString picture = QString::fromStdString(picture_files::WriteBytes(
-        dir.filePath(QStringLiteral("sky.jpg")), picture_files::Encoded(QImage(300, 200, QImage::Format_RGB32), "JPEG")));
+    const QByteArray jpeg = picture_files::Encoded(QImage(300, 200, QImage::Format_RGB32), "JPEG");
+    const QString picture =
+        QString::fromStdString(picture_files::WriteBytes(dir.filePath(QStringLiteral("sky.jpg")), jpeg));
     const QString noDisplay = QRegularExpression::escape(QString::fromUtf8(game::texts::kNoDisplay));
     const Case cases[] = {
-        {"help", {"--help"}, {}, 0, R"(使い方: .*soratopi \[オプション\] \[絵\]\n(.*\n)*  -v, --version .*\n(.*\n)*)", ""},
+        {"help", {"--help"}, {}, 0,
+         R"(使い方: .*soratopi \[オプション\] \[絵\]\n(.*\n)*  -v, --version .*\n(.*\n)*)", ""},
         {"short help", {"-h"}, {}, 0, R"(使い方: (.*\n)+)", ""},
         {"version", {"--version"}, {}, 0, R"(ソラトピース \(soratopi\) \d+\.\d+\.\d+\n)", ""},
         {"unknown option", {"--bogus"}, {}, 2, "", R"('bogus' .*\n使い方: (.*\n)+)"},
-        {"two pictures", {"a.jpg", "b.jpg"}, {}, 2, "", R"(絵のファイルは一つだけ指定できます。\n使い方: (.*\n)+)"},
+        {"two pictures", {"a.jpg", "b.jpg"}, {}, 2, "",
+         R"(絵のファイルは一つだけ指定できます。\n使い方: (.*\n)+)"},
         {"no argument: a quiet start", {"--quit-after-first-frame"}, {}, 0, "", ""},
         {"a good picture: a quiet start", {picture, "--quit-after-first-frame"}, {}, 0, "", ""},
         {"an unreachable display", {}, NoDisplay, 1, "", noDisplay},

@@ -63,9 +63,10 @@ Board FirstBoard(const std::vector<std::string>& arguments, std::optional<std::s
 TEST(StartPicture, startsAsTheMenuWouldOrKeepsTheDefaultPictureWithTheMessage)
 {
     QTemporaryDir dir;
-    const std::string good = picture_files::WriteBytes(dir.filePath(QStringLiteral("tall.bmp")),
-                                                       picture_files::Encoded(QImage(180, 260, QImage::Format_RGB32), "BMP"));
-    const std::string unreadable = picture_files::WriteBytes(dir.filePath(QStringLiteral("broken.jpg")), "not a picture");
+    const QByteArray bmp = picture_files::Encoded(QImage(180, 260, QImage::Format_RGB32), "BMP");
+    const std::string good = picture_files::WriteBytes(dir.filePath(QStringLiteral("tall.bmp")), bmp);
+    const std::string unreadable =
+        picture_files::WriteBytes(dir.filePath(QStringLiteral("broken.jpg")), "not a picture");
     const std::string missing = dir.filePath(QStringLiteral("nowhere.gif")).toStdString();
 
     const Board opened = FirstBoard({good}, std::nullopt);
