@@ -1,6 +1,7 @@
 #include "app/QuietLibraries.h"
 
 #include <SDL.h>
+#include <cstddef>
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
@@ -16,9 +17,13 @@ using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char
 using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
 using GlibLogHandler = void (*)(const char*, int, const char*, void*);
 using GlibSetDefaultHandler = GlibLogHandler (*)(GlibLogHandler, void*);
+using GlibLogWriter = int (*)(int, const void*, std::size_t, void*);
+using GlibSetWriter = void (*)(GlibLogWriter, void*, void (*)(void*));
+constexpr int kGlibWriterHandled = 1;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 void IgnoreGlibMessage(const char*, int, const char*, void*) {}
+int IgnoreGlibRecord(int, const void*, std::size_t, void*) { return kGlibWriterHandled; }
 void IgnoreSdlMessage(void*, int, SDL_LogPriority, const char*) {}
 
 void QuietenAlsa()
@@ -37,6 +42,9 @@ void QuietenGlib()
     if (!glib) return;
     if (auto set = reinterpret_cast<GlibSetDefaultHandler>(::dlsym(glib, "g_log_set_default_handler")))
         set(IgnoreGlibMessage, nullptr);
+    // Structured messages (GTK's, through Qt's GTK theme) bypass the default handler.
+    if (auto set = reinterpret_cast<GlibSetWriter>(::dlsym(glib, "g_log_set_writer_func")))
+        set(IgnoreGlibRecord, nullptr, nullptr);
 }
 
 void QuietenSynth()
