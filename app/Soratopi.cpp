@@ -6,16 +6,11 @@
 
 #include "app/GameWiring.h"
 #include "app/ShellWiring.h"
-#include "media/MediaTexts.h"
+#include "game/Texts.h"
 #include "platform/forms/DialogBackend.h"
 #include "platform/system/ProgramFolder.h"
 
 namespace app {
-namespace {
-
-constexpr const char* kStartFailure = "ソラトピースを起動できません。\n";
-
-}  // namespace
 
 Soratopi::Soratopi(const std::string& programFolder)
     : programFolder_(programFolder),
@@ -48,9 +43,9 @@ int Soratopi::Run()
     try {
         shell_.Load(programFolder_);
     } catch (const std::exception& error) {
-        const std::string message = std::string(kStartFailure) + error.what();
+        const std::string message = std::string(game::texts::kStartFailure) + error.what();
         std::fprintf(stderr, "%s\n", message.c_str());
-        if (w_.form.dialogs()) w_.form.dialogs()->messageBox(message, media::texts::kApplicationTitle);
+        if (w_.form.dialogs()) w_.form.dialogs()->messageBox(message, game::texts::kApplicationTitle);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -32,7 +32,7 @@ struct ClearingGame {
     std::size_t destinationBytes() const
     {
         std::size_t pixels = 0;
-        for (int i = 0; i < game::Form1::kPieces; ++i)
+        for (int i = 0; i < game::kPieces; ++i)
             pixels += static_cast<std::size_t>(w.Pic2(i).width() * w.Pic2(i).height());
         pixels += static_cast<std::size_t>(w.PicClear.width() * w.PicClear.height());
         return pixels * 4;

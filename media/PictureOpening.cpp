@@ -4,7 +4,7 @@
 
 #include "game/Board.h"
 #include "media/DirectXMedia.h"
-#include "media/MediaTexts.h"
+#include "game/Texts.h"
 #include "platform/directx/DirectDrawSurface7.h"
 #include "platform/forms/DialogBackend.h"
 #include "platform/system/Files.h"
@@ -21,8 +21,8 @@ void PictureOpening::OpenPicture()
     // Whatever fails from here on ends in the one message, and the game goes on.
     try {
         forms::CommonDialog& dialog = w_.CommonDialog1;
-        dialog.setFilter(texts::kPictureFilter);
-        dialog.setDialogTitle(texts::kPictureDialogTitle);
+        dialog.setFilter(game::texts::kPictureFilter);
+        dialog.setDialogTitle(game::texts::kPictureDialogTitle);
         dialog.setFileName("");
         dialog.showOpen();
         const std::string file = dialog.fileName();
@@ -42,7 +42,7 @@ void PictureOpening::OpenPicture()
 void PictureOpening::Failed()
 {
     if (forms::DialogBackend* dialogs = w_.form.dialogs())
-        dialogs->messageBox(texts::kPictureUnreadable, texts::kApplicationTitle);
+        dialogs->messageBox(game::texts::kPictureUnreadable, game::texts::kApplicationTitle);
     ShowAllPieces();
     shell_.Running = true;
 }

@@ -7,13 +7,6 @@
 namespace mci {
 namespace {
 
-constexpr std::int64_t kDefaultTempo = 500'000;  // microseconds a quarter note: 120 beats a minute
-
-struct TempoChange {
-    std::int64_t tick;
-    std::int64_t microsPerQuarter;
-};
-
 // Reads big-endian numbers and variable-length quantities, failing on truncation.
 class Reader {
 public:
@@ -83,30 +76,24 @@ int DataBytes(std::uint32_t status)
     return kind == 0xc0 || kind == 0xd0 ? 1 : 2;
 }
 
-// Walks one track's events; returns the tick of its last event, or -1 if malformed.
-std::int64_t ReadTrack(std::span<const std::uint8_t> track, std::vector<TempoChange>& tempos)
+// Walks one track's events to its end; false if one of them is malformed.
+bool ReadTrack(std::span<const std::uint8_t> track)
 {
     Reader in(track);
-    std::int64_t tick = 0;
     std::uint32_t running = 0;
     while (!in.atEnd() && !in.failed()) {
-        tick += in.varLength();
+        in.varLength();
         std::uint32_t status = in.peek();
         if (status & 0x80) {
             in.byte();
         } else if (running) {
             status = running;
         } else {
-            return -1;
+            return false;
         }
         if (status == 0xff) {
             const std::uint32_t type = in.byte();
-            const std::uint32_t length = in.varLength();
-            if (type == 0x51 && length == 3) {
-                tempos.push_back({tick, in.number(3)});
-            } else {
-                in.skip(length);
-            }
+            in.skip(in.varLength());
             if (type == 0x2f) break;
         } else if (status == 0xf0 || status == 0xf7) {
             in.skip(in.varLength());
@@ -114,26 +101,10 @@ std::int64_t ReadTrack(std::span<const std::uint8_t> track, std::vector<TempoCha
             running = status;
             in.skip(static_cast<std::size_t>(DataBytes(status)));
         } else {
-            return -1;
+            return false;
         }
     }
-    return in.failed() ? -1 : tick;
-}
-
-std::int64_t TicksToMicros(std::int64_t endTick, std::vector<TempoChange> tempos, std::int64_t division)
-{
-    std::stable_sort(tempos.begin(), tempos.end(),
-                     [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
-    std::int64_t micros = 0;
-    std::int64_t tick = 0;
-    std::int64_t tempo = kDefaultTempo;
-    for (const TempoChange& change : tempos) {
-        if (change.tick >= endTick) break;
-        micros += (change.tick - tick) * tempo / division;
-        tick = change.tick;
-        tempo = change.microsPerQuarter;
-    }
-    return micros + (endTick - tick) * tempo / division;
+    return !in.failed();
 }
 
 // The MIDI data of an .rmi file: the "data" chunk of a RIFF "RMID" form.
@@ -174,8 +145,6 @@ std::optional<MidiFile> MidiFile::Parse(std::vector<std::uint8_t> bytes)
     }
     in.skip(headerLength - 6);
 
-    std::vector<TempoChange> tempos;
-    std::int64_t endTick = 0;
     std::uint32_t tracksRead = 0;
     while (tracksRead < trackCount && !in.atEnd()) {
         const bool isTrack = in.tag("MTrk");
@@ -183,16 +152,12 @@ std::optional<MidiFile> MidiFile::Parse(std::vector<std::uint8_t> bytes)
         const auto chunk = in.take(in.number(4));
         if (in.failed()) return std::nullopt;
         if (!isTrack) continue;
-        const std::int64_t last = ReadTrack(chunk, tempos);
-        if (last < 0) return std::nullopt;
-        endTick = std::max(endTick, last);
+        if (!ReadTrack(chunk)) return std::nullopt;
         ++tracksRead;
     }
     // The player refuses a file with fewer tracks than its header announces.
     if (tracksRead != trackCount) return std::nullopt;
-
-    const std::int64_t duration = TicksToMicros(endTick, std::move(tempos), division);
-    return MidiFile(std::move(*plain), duration);
+    return MidiFile(std::move(*plain));
 }
 
 }  // namespace mci

@@ -6,9 +6,9 @@
 
 namespace mci {
 
-// A standard MIDI file read far enough to know how long it plays: the time of
-// the last event of its longest track, through the file's tempo changes.
-// The synthesiser's player reports its end late, so the device keeps time itself.
+// A standard MIDI file whose every track has been walked to its end, so the
+// synthesiser's player is only ever given a well-formed song. How long the
+// song lasts is the player's own business.
 class MidiFile {
 public:
     // Nothing when the bytes are not a playable MIDI file. A RIFF-wrapped file
@@ -17,16 +17,11 @@ public:
 
     // The plain MIDI data, for the synthesiser's player.
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-    std::int64_t durationMicroseconds() const { return durationMicroseconds_; }
 
 private:
-    MidiFile(std::vector<std::uint8_t> bytes, std::int64_t duration)
-        : bytes_(std::move(bytes)), durationMicroseconds_(duration)
-    {
-    }
+    explicit MidiFile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
     std::vector<std::uint8_t> bytes_;
-    std::int64_t durationMicroseconds_;
 };
 
 }  // namespace mci

@@ -1,31 +1,26 @@
 #include "platform/mci/SequencerDevice.h"
 
-#include "platform/audio/AudioFormat.h"
-#include "platform/audio/Mixer.h"
 #include "platform/mci/SynthStream.h"
 
 namespace mci {
 
-SequencerDevice::SequencerDevice(audio::Mixer& mixer, MidiFile song, std::shared_ptr<SynthStream> stream)
-    : mixer_(mixer), song_(std::move(song)), stream_(std::move(stream))
-{
-    mixer_.add(stream_);
-}
+SequencerDevice::SequencerDevice(SynthStream& stream, MidiFile song) : stream_(stream), song_(std::move(song)) {}
 
 SequencerDevice::~SequencerDevice()
 {
-    mixer_.remove(*stream_);
+    stream_.release();
 }
 
 ErrorCode SequencerDevice::play()
 {
-    switch (stream_->state()) {
+    switch (stream_.state()) {
+    case SynthStream::State::Idle:
     case SynthStream::State::AtStart:
     case SynthStream::State::Ended:
-        stream_->startSong(song_.bytes(), song_.durationMicroseconds() * audio::kSampleRate / 1'000'000);
+        stream_.startSong(song_.bytes());
         break;
     case SynthStream::State::Paused:
-        stream_->resume();
+        stream_.resume();
         break;
     case SynthStream::State::Playing:
         break;
@@ -35,19 +30,19 @@ ErrorCode SequencerDevice::play()
 
 ErrorCode SequencerDevice::stop()
 {
-    stream_->pause();
+    stream_.pause();
     return ErrorCode::None;
 }
 
 ErrorCode SequencerDevice::seekToStart()
 {
-    stream_->rewind();
+    stream_.rewind();
     return ErrorCode::None;
 }
 
 Mode SequencerDevice::mode()
 {
-    return stream_->state() == SynthStream::State::Playing ? Mode::Playing : Mode::Stopped;
+    return stream_.state() == SynthStream::State::Playing ? Mode::Playing : Mode::Stopped;
 }
 
 }  // namespace mci

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/mci/Device.h"
 #include "platform/mci/MidiFile.h"
-
-namespace audio {
-class Mixer;
-}
 
 namespace mci {
 
 class SynthStream;
 
-// The MIDI sequencer: one song file, played by its own synthesiser stream in
-// the one mixer. Closing it (destroying it) takes the stream out of the mixer.
+// The MIDI sequencer: one song file, played on the run's one synthesiser
+// stream, which the device holds while it is open. Closing it (destroying it)
+// stops the song and silences the synthesiser.
 class SequencerDevice final : public Device {
 public:
-    SequencerDevice(audio::Mixer& mixer, MidiFile song, std::shared_ptr<SynthStream> stream);
+    // The stream must have been claimed for this device.
+    SequencerDevice(SynthStream& stream, MidiFile song);
     ~SequencerDevice() override;
 
     SequencerDevice(const SequencerDevice&) = delete;
@@ -29,9 +25,8 @@ public:
     Mode mode() override;
 
 private:
-    audio::Mixer& mixer_;
+    SynthStream& stream_;
     MidiFile song_;
-    std::shared_ptr<SynthStream> stream_;
 };
 
 }  // namespace mci

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/audio/Mixer.h"
 #include "platform/mci/SequencerDevice.h"
 #include "platform/mci/SynthStream.h"
 
@@ -28,15 +29,25 @@ std::optional<std::vector<std::uint8_t>> ReadSongFile(const std::string& path)
 
 }  // namespace
 
+SynthDeviceFactory::SynthDeviceFactory(audio::Mixer& mixer, std::string soundFont)
+    : mixer_(mixer), stream_(std::make_shared<SynthStream>(std::move(soundFont)))
+{
+    mixer_.add(stream_);
+}
+
+SynthDeviceFactory::~SynthDeviceFactory()
+{
+    mixer_.remove(*stream_);
+}
+
 OpenResult SynthDeviceFactory::open(DeviceType /*type*/, const std::string& path)
 {
     auto bytes = ReadSongFile(path);
     if (!bytes) return {nullptr, ErrorCode::FileNotFound};
     auto song = MidiFile::Parse(std::move(*bytes));
     if (!song) return {nullptr, ErrorCode::InvalidFile};
-    auto stream = SynthStream::Create(soundFont_);
-    if (!stream) return {nullptr, ErrorCode::DeviceUnavailable};
-    return {std::make_unique<SequencerDevice>(mixer_, std::move(*song), std::move(stream)), ErrorCode::None};
+    if (!stream_->usable() || !stream_->claim()) return {nullptr, ErrorCode::DeviceUnavailable};
+    return {std::make_unique<SequencerDevice>(*stream_, std::move(*song)), ErrorCode::None};
 }
 
 }  // namespace mci

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/mci/DeviceFactory.h"
@@ -11,20 +12,27 @@ class Mixer;
 
 namespace mci {
 
-// Opens the devices that play through the one mixer. The mixer must outlive
-// every device made here.
+class SynthStream;
+
+// Opens the devices that play through the one mixer. The synthesiser starts
+// loading when the factory is made and serves every song it opens; one song
+// device is open at a time. The mixer must outlive the factory, and the
+// factory every device made here.
 class SynthDeviceFactory final : public DeviceFactory {
 public:
-    explicit SynthDeviceFactory(audio::Mixer& mixer, std::string soundFont = FindSoundFont())
-        : mixer_(mixer), soundFont_(std::move(soundFont))
-    {
-    }
+    explicit SynthDeviceFactory(audio::Mixer& mixer, std::string soundFont = FindSoundFont());
+    ~SynthDeviceFactory() override;
+
+    SynthDeviceFactory(const SynthDeviceFactory&) = delete;
+    SynthDeviceFactory& operator=(const SynthDeviceFactory&) = delete;
 
     OpenResult open(DeviceType type, const std::string& path) override;
 
+    const SynthStream& stream() const { return *stream_; }
+
 private:
     audio::Mixer& mixer_;
-    std::string soundFont_;
+    std::shared_ptr<SynthStream> stream_;
 };
 
 }  // namespace mci

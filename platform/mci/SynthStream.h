@@ -1,72 +1,85 @@
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "platform/audio/AudioFormat.h"
 #include "platform/audio/Source.h"
+#include "platform/mci/SongPlayer.h"
+#include "platform/mci/Synthesiser.h"
 
 namespace mci {
 
-// FluidSynth plays at a gain of 0.2 unless told otherwise, which leaves General
-// MIDI songs some 20 dB below the jingles; the music plays this many times louder.
-inline constexpr float kMusicLoudness = 2.5f;
-
-// A song played by a FluidSynth synthesiser into the mixer. The window's
-// thread makes every synthesiser call but the rendering; the output's thread
-// only renders. One lock keeps the two apart, held for one bounded render or
-// one short control call.
+// The music's one stream in the mixer for the whole run: the synthesiser,
+// loaded once on a thread of its own so that start-up does not wait for it,
+// and the player of the song that plays on it.
 //
-// The stream keeps its own time: it counts the frames rendered since the
-// song's first note and, once the song's length has passed and a whole
-// rendered buffer is silent (or at most a short tail later), the song has
-// ended. The synthesiser's player says "playing" for too long after the last
-// note, so it is not asked.
+// The window's thread makes every call but the rendering; the output's thread
+// only renders. One lock keeps the two apart, held for one bounded render or
+// one short control call. A song started before the synthesiser is ready
+// starts the moment it is.
 class SynthStream final : public audio::Source {
 public:
-    enum class State { AtStart, Playing, Paused, Ended };
+    enum class State { Idle, Playing, Paused, Ended, AtStart };
 
-    // Nothing when the synthesiser cannot be made or the sound font not loaded.
-    static std::shared_ptr<SynthStream> Create(const std::string& soundFont);
+    // Starts loading the sound font at once.
+    explicit SynthStream(std::string soundFont);
     ~SynthStream() override;
 
     SynthStream(const SynthStream&) = delete;
     SynthStream& operator=(const SynthStream&) = delete;
 
-    // Window's thread. Starts the song from its first note, with a new player.
-    void startSong(const std::vector<std::uint8_t>& midi, std::int64_t songFrames);
-    // Freezes the song where it is, silently; resume() goes on from there.
+    // False when the sound font is missing or is no sound font: nothing can play.
+    bool usable() const { return usable_; }
+    // Held by the one open song device; false while another holds it.
+    bool claim();
+    // Stops the song, silences every channel and lets another device claim it.
+    void release();
+
+    // Window's thread. Starts the song from its first note, with a new player;
+    // notes still ringing from before ring on under it.
+    void startSong(const std::vector<std::uint8_t>& midi);
+    // Freezes the song and its sound where they are; resume() goes on from there.
     void pause();
     void resume();
-    // Drops the player: silence until the next startSong().
+    // Drops the player and lets its notes go: nothing plays until the next startSong().
     void rewind();
     State state() const { return state_.load(); }
+    // Blocks until the synthesiser is loaded or has failed to load.
+    void waitUntilLoaded() const { loaded_.wait(); }
+    // How many times a sound font was loaded: once for the stream's life.
+    int soundFontLoads() const { return loads_.load(); }
 
     // Output's thread.
     void render(float* out, int frames) override;
-    bool finished() const override { return state_.load() != State::Playing; }
+    bool finished() const override;
 
 private:
-    struct Engine;
-    static constexpr int kScratchFrames = 512;
+    void load(const std::string& soundFont);
+    void beginPlayer(const std::vector<std::uint8_t>& midi);
 
-    explicit SynthStream(std::unique_ptr<Engine> engine);
-    void renderSynth(float* out, int frames, float& peak);
-    void noteEnd(std::int64_t chunkStart, float peak);
-
-    std::unique_ptr<Engine> engine_;
+    const bool usable_;
     std::mutex mutex_;
-    std::atomic<State> state_{State::AtStart};
-    std::int64_t songFrames_ = 0;
-    std::int64_t rendered_ = 0;
-    std::array<float, audio::kChannels> primed_{};
-    bool hasPrimed_ = false;
-    std::array<float, kScratchFrames * audio::kChannels> scratch_{};
+    std::unique_ptr<Synthesiser> synth_;
+    bool loading_ = true;
+    std::unique_ptr<SongPlayer> player_;
+    std::optional<std::vector<std::uint8_t>> waitingSong_;
+    std::size_t primedUsed_ = 0;  // samples of the player's primed frames already mixed
+    bool claimed_ = false;
+    std::atomic<State> state_{State::Idle};
+    // After the song stops advancing its last notes may still sound: rendered
+    // until the first silent buffer.
+    std::atomic<bool> ringing_{false};
+    std::atomic<int> loads_{0};
+    std::promise<void> loadingDone_;
+    std::shared_future<void> loaded_ = loadingDone_.get_future().share();
+    std::jthread loader_;  // last: joined before anything it touches goes away
 };
 
 }  // namespace mci

@@ -102,14 +102,12 @@ TEST(DataFilesLoad, jinglesAre16BitPcmAt44100HzOfTheirLengths)
     }
 }
 
-TEST(DataFilesLoad, theDefaultTuneParsesAndPlaysOneToTwoMinutes)
+// Its length is checked in DataFilesTest, from the file itself.
+TEST(DataFilesLoad, theDefaultTuneParsesAsASong)
 {
     std::ifstream in(ProgramFile(files::kDefaultTune), std::ios::binary);
     ASSERT_TRUE(in);
-    const auto tune = mci::MidiFile::Parse({std::istreambuf_iterator<char>(in), {}});
-    ASSERT_TRUE(tune.has_value());
-    EXPECT_GE(tune->durationMicroseconds(), 60'000'000);
-    EXPECT_LE(tune->durationMicroseconds(), 120'000'000);
+    EXPECT_TRUE(mci::MidiFile::Parse({std::istreambuf_iterator<char>(in), {}}));
 }
 
 TEST(DataFilesLoad, theHelpFileLiesBesideTheProgram)

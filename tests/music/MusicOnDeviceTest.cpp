@@ -37,6 +37,7 @@ protected:
         if (mci::FindSoundFont().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
         MnuBGMON.setChecked(true);
         testsupport::WriteFile(song, testsupport::ShortSong());
+        devices.stream().waitUntilLoaded();
     }
 
     // The loudest sample of each of the next `count` passes.
@@ -89,9 +90,10 @@ TEST_F(MusicOnDeviceTest, withoutTheDefaultTuneThereIsSilenceAndNoMessageUntilAS
     EXPECT_TRUE(dialog.messages.empty());
 }
 
-// The song ends, the upkeep sees it at its next check, and the song starts
-// over from its first note: well within half a second and one pass.
-TEST_F(MusicOnDeviceTest, theSongComesBackFromItsBeginningWithinHalfASecondOfItsAudibleEnd)
+// The song ends at its last event, while its last note still sounds; the
+// upkeep sees it at its next check, and the song starts over from its first
+// note: within half a second of that last event and one pass.
+TEST_F(MusicOnDeviceTest, theSongComesBackFromItsBeginningWithinHalfASecondOfItsLastEvent)
 {
     music.Start();
     dialog.chosen = song;
@@ -99,19 +101,37 @@ TEST_F(MusicOnDeviceTest, theSongComesBackFromItsBeginningWithinHalfASecondOfIts
     const auto peaks = run(400);
 
     const int songBuffers = testsupport::kShortSongMilliseconds / kBufferMs;
+    EXPECT_GE(peaks[songBuffers], kAudible) << "the last note sounds at the song's end";
     int restart = songBuffers;
-    while (restart < static_cast<int>(peaks.size()) && !(peaks[restart] >= 0.01f * mci::kMusicLoudness && peaks[restart - 1] < kAudible)) {
-        ++restart;
-    }
+    const auto firstNote = [&](int i) { return peaks[i] >= 0.01f * mci::kMusicLoudness && peaks[i] > 4 * peaks[i - 1]; };
+    while (restart < static_cast<int>(peaks.size()) && !firstNote(restart)) ++restart;
     ASSERT_LT(restart, static_cast<int>(peaks.size())) << "the song never came back";
-    int lastSound = restart - 1;
-    while (peaks[lastSound] < kAudible) --lastSound;
-    EXPECT_GT(lastSound, songBuffers) << "the first time through rang to its end";
-    EXPECT_LE((restart - lastSound) * kBufferMs, 500 + 2 * kBufferMs);
+    EXPECT_LE((restart - songBuffers) * kBufferMs, 500 + 2 * kBufferMs);
 
     for (int i = 0; i < 100; ++i) {
         if (peaks[i] >= 0.005f * mci::kMusicLoudness) EXPECT_NEAR(peaks[restart + i], peaks[i], 0.1f * peaks[i]) << "buffer " << i;
     }
+}
+
+// Every song, old or new, plays on the one synthesiser loaded at start-up:
+// nothing is loaded again however often the music is closed and opened.
+TEST_F(MusicOnDeviceTest, theSoundFontIsLoadedOnceHoweverOftenTheMusicIsOpened)
+{
+    music.Start();
+    for (int round = 0; round < 10; ++round) {
+        dialog.chosen = song;
+        music.OnMnuSentakuClick();
+        EXPECT_GE(run(5).front(), kAudible) << "a chosen song starts at once, round " << round;
+        music.OnMnuBGMOFFClick();
+        EXPECT_TRUE(Silent(run(5)));
+        music.OnMnuBGMONClick();
+        EXPECT_GE(run(5).front(), kAudible) << "再生 starts the song again, round " << round;
+        music.ResultPause();
+        EXPECT_TRUE(Silent(run(20))) << "closing silences the song at once";
+        const auto resumed = run(220);
+        EXPECT_GE(*std::max_element(resumed.begin(), resumed.end()), kAudible) << "the music comes back";
+    }
+    EXPECT_EQ(devices.stream().soundFontLoads(), 1);
 }
 
 TEST_F(MusicOnDeviceTest, theGamesDefaultTunePlaysWhenItIsPresent)

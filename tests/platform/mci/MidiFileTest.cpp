@@ -17,21 +17,13 @@ using testsupport::MidiTrack;
 
 const Bytes kEnd = MidiEvent(0, {0xff, 0x2f, 0});
 
-TEST(MidiFile, lastsUntilTheLastEventOfItsLongestTrack)
-{
-    const auto song = mci::MidiFile::Parse(testsupport::ShortSong());
-    ASSERT_TRUE(song);
-    EXPECT_EQ(song->durationMicroseconds(), testsupport::kShortSongMilliseconds * 1000);
-    EXPECT_EQ(song->bytes(), testsupport::ShortSong());
-}
-
-// Tempo changes may sit in any track and apply from their tick on; running
-// status, system-exclusive and other meta events are stepped over.
-TEST(MidiFile, followsTempoChangesAcrossTracks)
+// Running status, system-exclusive and meta events of any track are stepped
+// over, and the player is given the file as it is.
+TEST(MidiFile, acceptsWellFormedSongsUnchanged)
 {
     const Bytes conductor = MidiTrack({
         MidiEvent(0, {0xff, 0x03, 2, 'h', 'i'}),
-        MidiEvent(1000, {0xff, 0x51, 3, 0x0f, 0x42, 0x40}),  // from tick 1000: 1 s a quarter
+        MidiEvent(1000, {0xff, 0x51, 3, 0x0f, 0x42, 0x40}),
         MidiEvent(0, {0xff, 0x2f, 0}),
     });
     const Bytes notes = MidiTrack({
@@ -41,10 +33,11 @@ TEST(MidiFile, followsTempoChangesAcrossTracks)
         MidiEvent(1000, {0xc0, 5}),
         MidiEvent(500, {0xff, 0x2f, 0}),
     });
-    const auto song = mci::MidiFile::Parse(MidiFileBytes(1, 1000, {conductor, notes}));
-    ASSERT_TRUE(song);
-    // 1000 ticks at 0.5 ms, then 1000 ticks at 1 ms.
-    EXPECT_EQ(song->durationMicroseconds(), 1'500'000);
+    for (const Bytes& bytes : {testsupport::ShortSong(), MidiFileBytes(1, 1000, {conductor, notes})}) {
+        const auto song = mci::MidiFile::Parse(bytes);
+        ASSERT_TRUE(song);
+        EXPECT_EQ(song->bytes(), bytes);
+    }
 }
 
 TEST(MidiFile, unwrapsARiffMidiFile)
@@ -79,9 +72,7 @@ TEST(MidiFile, readsTheDefaultTuneWhenItIsPresent)
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no default tune in data/ yet";
     std::ifstream in(path, std::ios::binary);
     const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto song = mci::MidiFile::Parse(bytes);
-    ASSERT_TRUE(song);
-    EXPECT_GT(song->durationMicroseconds(), 5'000'000);
+    EXPECT_TRUE(mci::MidiFile::Parse(bytes));
 }
 
 }  // namespace

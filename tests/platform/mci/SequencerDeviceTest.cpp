@@ -30,6 +30,7 @@ protected:
     {
         if (mci::FindSoundFont().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
         testsupport::WriteFile(songPath, testsupport::ShortSong());
+        factory.stream().waitUntilLoaded();
     }
 
     std::int32_t send(const std::string& command, std::string* reply = nullptr)
@@ -77,28 +78,71 @@ protected:
     mci::CommandInterpreter interpreter{factory};
 };
 
-// The song is reported as playing through its rests, to the end of its track
-// and on while its last note rings out, and as stopped from the first silent
-// buffer after that.
-TEST_F(SequencerDeviceTest, reportsTheEndOfTheSongRightAfterItsLastSound)
+struct SongEnd {
+    const char* what;
+    testsupport::Bytes song;
+    int lastEventMs;
+};
+
+// The song is reported as playing through its rests and its silences, up to
+// its last event, and as stopped from there on, whatever still rings.
+TEST_F(SequencerDeviceTest, reportsTheEndOfTheSongAtItsLastEvent)
 {
+    using testsupport::MidiEvent;
+    using testsupport::MidiFileBytes;
+    using testsupport::MidiTrack;
+    const testsupport::Bytes end = MidiEvent(0, {0xff, 0x2f, 0});
+    const testsupport::Bytes tempoChange = MidiFileBytes(1, 1000, {
+        MidiTrack({MidiEvent(1000, {0xff, 0x51, 3, 0x0f, 0x42, 0x40}), end}),  // from tick 1000: 1 s a quarter
+        MidiTrack({MidiEvent(0, {0x90, 60, 100}), MidiEvent(500, {60, 0}), MidiEvent(1500, {0xff, 0x2f, 0})}),
+    });
+    const SongEnd cases[] = {
+        {"short song", testsupport::ShortSong(), testsupport::kShortSongMilliseconds},
+        {"tempo change in another track", tempoChange, 1500},
+        {"silence after the last note",
+         MidiFileBytes(0, 500, {MidiTrack({MidiEvent(0, {0x90, 60, 100}), MidiEvent(200, {0x80, 60, 0}),
+                                           MidiEvent(800, {0xff, 0x2f, 0})})}),
+         1000},
+        {"no notes", MidiFileBytes(0, 500, {MidiTrack({MidiEvent(0, {0xc0, 5}), MidiEvent(600, {0xff, 0x2f, 0})})}),
+         600},
+        {"one tick", MidiFileBytes(0, 500, {MidiTrack({MidiEvent(0, {0x90, 60, 100}), MidiEvent(1, {0xff, 0x2f, 0})})}),
+         1},
+    };
+    for (const SongEnd& c : cases) {
+        testsupport::WriteFile(songPath, c.song);
+        ASSERT_EQ(send("open \"" + songPath + "\" alias song"), 0) << c.what;
+        ASSERT_EQ(send("play song"), 0);
+        int playedMs = 0;
+        while (mode() == "playing" && playedMs < 5000) {
+            pull(1);
+            playedMs += 10;
+        }
+        EXPECT_GE(playedMs, c.lastEventMs) << c.what;
+        EXPECT_LE(playedMs, c.lastEventMs + 20) << c.what;
+        send("close song");
+    }
+}
+
+// The device says stopped while the last note still rings; a restart from
+// the beginning right then lets that note ring on into the new pass, here
+// through the song's opening rest.
+TEST_F(SequencerDeviceTest, theLastNoteRingsOnUnderTheRestart)
+{
+    using testsupport::MidiEvent;
+    testsupport::WriteFile(songPath, testsupport::MidiFileBytes(0, 500, {testsupport::MidiTrack({
+        MidiEvent(100, {0x90, 76, 120}),
+        MidiEvent(150, {0x80, 76, 0}),
+        MidiEvent(0, {0xff, 0x2f, 0}),
+    })}));
     ASSERT_EQ(send("open \"" + songPath + "\" alias song"), 0);
-    EXPECT_EQ(mode(), "stopped");
-    EXPECT_TRUE(Silent(pull(10))) << "opening alone sounds nothing";
-    ASSERT_EQ(send("play song"), 0);
-
-    std::vector<float> peaks;
-    while (mode() == "playing" && peaks.size() < 500) peaks.push_back(pull(1).front());
-    ASSERT_LT(peaks.size(), 500u) << "the song never ended";
-    const int endBuffer = static_cast<int>(peaks.size());
-    const auto lastSound = std::find_if(peaks.rbegin(), peaks.rend(), [](float p) { return p >= kAudible; });
-    const int lastAudible = static_cast<int>(peaks.rend() - lastSound) - 1;
-
-    EXPECT_GE(peaks.front(), kAudible) << "the first note sounds at once";
-    EXPECT_TRUE(Silent({peaks.begin() + 50, peaks.begin() + 65})) << "the rest of the song is silent";
-    EXPECT_GT(lastAudible * 10, testsupport::kShortSongMilliseconds) << "the last note rings past the end";
-    EXPECT_LE(endBuffer - lastAudible, 2) << "ended " << endBuffer << ", last sound " << lastAudible;
-    EXPECT_TRUE(Silent(pull(20)));
+    send("play song");
+    while (mode() == "playing") pull(1);
+    const float ringing = pull(1).front();
+    EXPECT_GE(ringing, 4 * kAudible) << "the last note still sounds after the end";
+    send("seek song to 0");
+    send("play song");
+    EXPECT_EQ(mode(), "playing");
+    EXPECT_GE(pull(5).back(), 0.3f * ringing) << "what rang before the restart goes on sounding, 50 ms later";
 }
 
 // What plays after "seek song to 0" is the song from its first note again.
@@ -108,14 +152,17 @@ TEST_F(SequencerDeviceTest, playsFromTheBeginningAfterSeekingToTheStart)
     send("play song");
     const auto first = pull(90);
     while (mode() == "playing") pull(1);
+    pull(50);  // the last note has died away
     EXPECT_EQ(send("seek song to 0"), 0);
     EXPECT_EQ(send("play song"), 0);
     ExpectSameNotes(pull(40), {first.begin(), first.begin() + 40});
 
-    // And so it does in the middle of the song, here in its rest.
+    // And so it does in the middle of the song, here in its rest: the song
+    // stops there, and only what already sounded dies away.
     send("seek song to 0");
     EXPECT_EQ(mode(), "stopped");
-    EXPECT_TRUE(Silent(pull(10)));
+    const auto stopped = pull(30);
+    EXPECT_TRUE(Silent({stopped.begin() + 10, stopped.end()}));
     send("play song");
     ExpectSameNotes(pull(90), first);
 }
@@ -168,6 +215,41 @@ TEST_F(SequencerDeviceTest, refusesFilesItCannotPlay)
         EXPECT_EQ(send("play song"), Code(ErrorCode::UnknownAlias));
     }
     EXPECT_TRUE(Silent(pull(5)));
+}
+
+// The synthesiser is one for the run, so one song device is open at a time.
+TEST_F(SequencerDeviceTest, opensOneSongAtATime)
+{
+    ASSERT_EQ(send("open \"" + songPath + "\" alias song"), 0);
+    EXPECT_EQ(send("open \"" + songPath + "\" alias other"), Code(ErrorCode::DeviceUnavailable));
+    send("play song");
+    EXPECT_EQ(mode(), "playing");
+    send("close song");
+    EXPECT_EQ(send("open \"" + songPath + "\" alias other"), 0);
+}
+
+// Start-up does not wait for the sound font: a song played before it is
+// loaded counts as playing and starts from its first note once it is.
+TEST(SequencerDevice, aSongPlayedWhileTheSynthesiserLoadsStartsWhenItIsReady)
+{
+    if (mci::FindSoundFont().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
+    testsupport::FakeMusicFolder folder;
+    const std::string song = folder.file("song.mid");
+    testsupport::WriteFile(song, testsupport::ShortSong());
+    audio::Mixer mixer;
+    mci::SynthDeviceFactory factory(mixer);
+    mci::CommandInterpreter interpreter(factory);
+    ASSERT_EQ(interpreter.sendString("open \"" + song + "\" alias song", nullptr, 0, 0), 0);
+    ASSERT_EQ(interpreter.sendString("play song", nullptr, 0, 0), 0);
+    std::string reply;
+    interpreter.sendString("status song mode", &reply, 15, 0);
+    EXPECT_EQ(reply, "playing");
+
+    factory.stream().waitUntilLoaded();
+    std::vector<float> out(kBufferFrames * audio::kChannels);
+    mixer.mix(out.data(), kBufferFrames);
+    EXPECT_GE(*std::max_element(out.begin(), out.end()), kAudible) << "the first note sounds";
+    EXPECT_EQ(factory.stream().soundFontLoads(), 1);
 }
 
 TEST(SequencerDevice, cannotOpenWithoutASoundFont)

@@ -1,0 +1,93 @@
+#include "platform/mci/Synthesiser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "platform/audio/AudioFormat.h"
+
+namespace mci {
+namespace {
+
+constexpr double kFluidSynthDefaultGain = 0.2;
+constexpr int kResetAllControllers = 121;
+
+void QuietLibraryLog()
+{
+    static std::once_flag once;
+    // The game keeps no log, and a bad file must not chatter on the terminal.
+    std::call_once(once, [] {
+        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, nullptr, nullptr);
+    });
+}
+
+fluid_settings_t* MakeSettings()
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    if (!settings) return nullptr;
+    fluid_settings_setnum(settings, "synth.sample-rate", audio::kSampleRate);
+    // The player's clock is the count of rendered samples, so a song moves
+    // exactly as fast as the mixer is pulled.
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    // A new player must not cut the notes that still ring from the last one.
+    fluid_settings_setint(settings, "player.reset-synth", 0);
+    fluid_settings_setnum(settings, "synth.gain", kFluidSynthDefaultGain * kMusicLoudness);
+    return settings;
+}
+
+}  // namespace
+
+std::unique_ptr<Synthesiser> Synthesiser::Load(const std::string& soundFont)
+{
+    QuietLibraryLog();
+    if (!LooksLikeSoundFont(soundFont)) return nullptr;
+    fluid_settings_t* settings = MakeSettings();
+    if (!settings) return nullptr;
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    auto loaded = std::unique_ptr<Synthesiser>(new Synthesiser(settings, synth));
+    if (!synth || fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
+    return loaded;
+}
+
+bool Synthesiser::LooksLikeSoundFont(const std::string& soundFont)
+{
+    return !soundFont.empty() && fluid_is_soundfont(soundFont.c_str());
+}
+
+Synthesiser::~Synthesiser()
+{
+    if (synth_) delete_fluid_synth(synth_);
+    delete_fluid_settings(settings_);
+}
+
+float Synthesiser::renderInto(float* out, int frames)
+{
+    float peak = 0.0f;
+    for (int done = 0; done < frames;) {
+        const int count = std::min(frames - done, kScratchFrames);
+        fluid_synth_write_float(synth_, count, scratch_, 0, 2, scratch_, 1, 2);
+        float* target = out + static_cast<std::ptrdiff_t>(done) * audio::kChannels;
+        for (int i = 0; i < count * audio::kChannels; ++i) {
+            target[i] += scratch_[i];
+            peak = std::max(peak, std::abs(scratch_[i]));
+        }
+        done += count;
+    }
+    return peak;
+}
+
+void Synthesiser::releaseAllNotes()
+{
+    const int channels = fluid_synth_count_midi_channels(synth_);
+    for (int channel = 0; channel < channels; ++channel) {
+        fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
+        fluid_synth_all_notes_off(synth_, channel);
+    }
+}
+
+void Synthesiser::silence()
+{
+    fluid_synth_system_reset(synth_);
+}
+
+}  // namespace mci
