@@ -42,7 +42,7 @@ struct ClearingGame {
     std::vector<QRect> deviceRectangles() const
     {
         std::vector<QRect> rects;
-        for (int i = 0; i < game::Form1::kPieces; ++i) rects.push_back(screen.toDevice(forms::ControlRect(w.Pic2(i))));
+        for (int i = 0; i < game::kPieces; ++i) rects.push_back(screen.toDevice(forms::ControlRect(w.Pic2(i))));
         rects.push_back(screen.toDevice(forms::ControlRect(w.PicClear)));
         return rects;
     }
