@@ -77,13 +77,14 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const bool pressed = isDown();
     painter.fillRect(rect(), ToQColor(button_.backColor()));
-    // A raised bevel, sunk while pressed.
-    painter.setPen(pressed ? QColor(64, 64, 64) : QColor(Qt::white));
-    painter.drawLine(0, 0, width() - 1, 0);
-    painter.drawLine(0, 0, 0, height() - 1);
-    painter.setPen(pressed ? QColor(Qt::white) : QColor(64, 64, 64));
-    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
-    painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    // A raised bevel, sunk while pressed: strips one logical pixel wide, solid at any ratio.
+    const auto [top, bottom, left, right] = BoxSides(rect());
+    const QColor light(Qt::white);
+    const QColor dark(64, 64, 64);
+    painter.fillRect(top, pressed ? dark : light);
+    painter.fillRect(left, pressed ? dark : light);
+    painter.fillRect(bottom, pressed ? light : dark);
+    painter.fillRect(right, pressed ? light : dark);
     painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
     painter.setFont(font());
     const QRect textRect = rect().adjusted(2, 2, -2, -2).translated(pressed ? 1 : 0, pressed ? 1 : 0);
