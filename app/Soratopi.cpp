@@ -6,8 +6,11 @@
 
 #include "app/GameWiring.h"
 #include "app/ShellWiring.h"
+#include "app/StartFailure.h"
 #include "game/Texts.h"
 #include "platform/forms/DialogBackend.h"
+#include "platform/forms/QtDialogs.h"
+#include "platform/system/DebugOutput.h"
 #include "platform/system/ProgramFolder.h"
 
 namespace app {
@@ -18,12 +21,13 @@ Soratopi::Soratopi(const std::string& programFolder)
              sys::WithTrailingSeparator(programFolder)),
       output_(audio::OpenOutput(mixer_))
 {
-    w_.form.setEventPump([this] { pump_(); });
+    w_.form.setEventPump([this] { PumpEvents(); });
     shell_.showWindow = [this] {
         view_.centreOnScreen();
         view_.show();
     };
     shell_.endProgram = [this] { EndProgram(); };
+    view_.dialogs().setHelpKeepsClearOf(view_.widgetFor(w_.Pic1));
     WireShell(w_, shell_);
     WireGame(game_);
     WireMusicMenu();
@@ -38,13 +42,31 @@ void Soratopi::WireMusicMenu()
     w_.MnuSentaku.onClick = [this] { music_.OnMnuSentakuClick(); };
 }
 
+void Soratopi::openAtStart(const std::string& picture)
+{
+    shell_.afterStartUp = [this, picture] {
+        // Labels set at start-up show behind a message, as they would in play.
+        screen_.flushDeferredRepaints();
+        view_.present();
+        if (!pictures_.OpenPictureFile(picture))
+            std::fprintf(stderr, "%s\n%s\n", picture.c_str(), game::texts::kPictureUnreadable);
+    };
+}
+
+void Soratopi::PumpEvents()
+{
+    pump_();
+    if (quitAfterFirstFrame_ && frameDrawn_) shell_.QuitGame();
+}
+
 int Soratopi::Run()
 {
     try {
         shell_.Load(programFolder_);
     } catch (const std::exception& error) {
-        const std::string message = std::string(game::texts::kStartFailure) + error.what();
+        const std::string message = StartFailureMessage(error);
         std::fprintf(stderr, "%s\n", message.c_str());
+        if (sys::DebugOutputWanted()) std::fprintf(stderr, "%s\n", error.what());
         if (w_.form.dialogs()) w_.form.dialogs()->messageBox(message, game::texts::kApplicationTitle);
         return EXIT_FAILURE;
     }

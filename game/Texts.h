@@ -49,6 +49,22 @@ inline constexpr const char* kSongDialogTitle = "ＢＧＭの選択";
 inline constexpr const char* kApplicationTitle = "Soratopi";
 // Before the reason a start-up failed.
 inline constexpr const char* kStartFailure = "ソラトピースを起動できません。\n";
+// The reasons, after the name of the data file that could not be loaded.
+inline constexpr const char* kDataFileMissing = "このファイルが見つかりません。";
+inline constexpr const char* kDataFileUnreadable = "このファイルを読み込めません。";
+inline constexpr const char* kSetUpFailed = "画面と音の準備ができませんでした。";
+// The one line printed when no window can be opened.
+inline constexpr const char* kNoDisplay =
+    "ソラトピース: ウィンドウを開く画面に接続できません (DISPLAY と QT_QPA_PLATFORM を確かめてください)。\n";
+
+// The command line's usage.
+inline constexpr const char* kUsageDescription = "ソラトピース — 見えないピースで絵を組み立てるジグソーパズル";
+inline constexpr const char* kUsagePicture = "絵";
+inline constexpr const char* kUsagePictureHelp = "最初のパズルにする絵のファイル (BMP, JPEG, GIF など)";
+inline constexpr const char* kUsageHelpHelp = "使い方を表示して終わります。";
+inline constexpr const char* kUsageVersionHelp = "バージョンを表示して終わります。";
+inline constexpr const char* kUsageOnePictureOnly = "絵のファイルは一つだけ指定できます。";
+inline constexpr const char* kVersionName = "ソラトピース (soratopi)";
 
 // What a screen reader says of the controls: a name, where "%1" stands for
 // the control's caption, and what the control is for.

@@ -19,14 +19,30 @@ PictureOpening::PictureOpening(game::Form1& w, game::GameState& s, game::ShellSt
 void PictureOpening::OpenPicture()
 {
     // Whatever fails from here on ends in the one message, and the game goes on.
+    std::string file;
     try {
-        forms::CommonDialog& dialog = w_.CommonDialog1;
-        dialog.setFilter(game::texts::kPictureFilter);
-        dialog.setDialogTitle(game::texts::kPictureDialogTitle);
-        dialog.setFileName("");
-        dialog.showOpen();
-        const std::string file = dialog.fileName();
-        if (file.empty() || !sys::IsPlainFile(file)) return;
+        file = AskForPicture();
+    } catch (const std::exception&) {
+        Failed();
+        return;
+    }
+    if (file.empty() || !sys::IsPlainFile(file)) return;
+    OpenPictureFile(file);
+}
+
+std::string PictureOpening::AskForPicture()
+{
+    forms::CommonDialog& dialog = w_.CommonDialog1;
+    dialog.setFilter(game::texts::kPictureFilter);
+    dialog.setDialogTitle(game::texts::kPictureDialogTitle);
+    dialog.setFileName("");
+    dialog.showOpen();
+    return dialog.fileName();
+}
+
+bool PictureOpening::OpenPictureFile(const std::string& file)
+{
+    try {
         shell_.Running = false;
         media_.PictureDesc.lHeight = 0;
         media_.PictureDesc.lWidth = 0;
@@ -34,8 +50,10 @@ void PictureOpening::OpenPicture()
         game::SetupBoard(w_, s_);
         ShowAllPieces();
         shell_.Running = true;
+        return true;
     } catch (const std::exception&) {
         Failed();
+        return false;
     }
 }
 

@@ -59,10 +59,12 @@ done
 
 echo "icons"
 (cd "$ART" && python3 icon.py app) > "$RES/icons/soratopi.svg"
-for size in 48 64 128 256; do
-    rsvg-convert -w "$size" -h "$size" "$RES/icons/soratopi.svg" -o "$RES/icons/soratopi-$size.png"
-done
 (cd "$ART" && python3 icon.py small) > "$WORK/window-icon.svg"
+# The installed icon theme's sizes: up to 32 px the piece with fewer details.
+for size in 16 22 24 32 48 64 128 256; do
+    icon_svg=$([ "$size" -le 32 ] && echo "$WORK/window-icon.svg" || echo "$RES/icons/soratopi.svg")
+    rsvg-convert -w "$size" -h "$size" "$icon_svg" -o "$RES/icons/soratopi-$size.png"
+done
 rsvg-convert -w 32 -h 32 "$WORK/window-icon.svg" -o "$WORK/window-icon.png"
 rsvg-convert -w 64 -h 64 "$WORK/window-icon.svg" -o "$WORK/window-icon-2x.png"
 convert "$WORK/window-icon.png" -channel A -threshold 50% +channel +dither -colors 255 \

@@ -11,6 +11,16 @@
 #include "platform/forms/Fonts.h"
 
 namespace forms {
+namespace {
+
+void SpeakAs(QWidget& widget, const Control& control)
+{
+    widget.setAccessibleName(QString::fromStdString(control.accessibleName()));
+    widget.setAccessibleDescription(QString::fromUtf8(control.accessibleDescription()));
+}
+
+}  // namespace
+
 PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -21,6 +31,7 @@ void PictureBoxWidget::sync()
 {
     setGeometry(ControlRect(box_));
     setCursor(PointerFor(box_.mousePointer(), box_.mouseIcon(), devicePixelRatioF()));
+    SpeakAs(*this, box_);
     setVisible(box_.visible());
     update();
 }
@@ -55,6 +66,7 @@ void ButtonWidget::sync()
     setGeometry(ControlRect(button_));
     setFont(ToQFont(button_.font()));
     setText(QString::fromStdString(button_.caption()));
+    SpeakAs(*this, button_);
     setEnabled(button_.enabled());
     setVisible(button_.visible());
     update();
@@ -65,13 +77,14 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const bool pressed = isDown();
     painter.fillRect(rect(), ToQColor(button_.backColor()));
-    // A raised bevel, sunk while pressed.
-    painter.setPen(pressed ? QColor(64, 64, 64) : QColor(Qt::white));
-    painter.drawLine(0, 0, width() - 1, 0);
-    painter.drawLine(0, 0, 0, height() - 1);
-    painter.setPen(pressed ? QColor(Qt::white) : QColor(64, 64, 64));
-    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
-    painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    // A raised bevel, sunk while pressed: strips one logical pixel wide, solid at any ratio.
+    const auto [top, bottom, left, right] = BoxSides(rect());
+    const QColor light(Qt::white);
+    const QColor dark(64, 64, 64);
+    painter.fillRect(top, pressed ? dark : light);
+    painter.fillRect(left, pressed ? dark : light);
+    painter.fillRect(bottom, pressed ? light : dark);
+    painter.fillRect(right, pressed ? light : dark);
     painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
     painter.setFont(font());
     const QRect textRect = rect().adjusted(2, 2, -2, -2).translated(pressed ? 1 : 0, pressed ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "platform/forms/ClientArea.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,8 +10,11 @@ QCursor PointerFor(int kind, const Picture& icon, qreal ratio)
 {
     if (kind != kCustomPointer) return QCursor(Qt::ArrowCursor);
     if (const QImage* image = icon.imageAt(ratio)) {
-        // The hot spot is in logical pixels, the middle of the icon at any ratio.
-        return QCursor(QPixmap::fromImage(*image), icon.width() / 2, icon.height() / 2);
+        // The hot spot is the middle of the icon. X11 takes it in the pixels
+        // of the image, other window systems in logical pixels.
+        const qreal scale = QGuiApplication::platformName() == QLatin1String("xcb") ? image->devicePixelRatio() : 1.0;
+        return QCursor(QPixmap::fromImage(*image), static_cast<int>(icon.width() / 2 * scale),
+                       static_cast<int>(icon.height() / 2 * scale));
     }
     return QCursor(Qt::BlankCursor);
 }

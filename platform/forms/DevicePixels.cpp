@@ -39,15 +39,11 @@ void FillArea(QImage& image, const QRect& area, const QColor& colour)
     }
 }
 
-void DrawPicture(QPainter& painter, const Picture& picture, qreal ratio, const QRect& deviceRect)
+void DrawPicture(QPainter& painter, FittedPictures& fitted, const Picture& picture, qreal ratio,
+                 const QRect& deviceRect)
 {
-    const QImage* source = picture.imageAt(ratio);
-    if (!source || deviceRect.isEmpty()) return;
-    if (source->size() == deviceRect.size()) {
-        painter.drawImage(deviceRect, *source);
-        return;
-    }
-    painter.drawImage(deviceRect, source->scaled(deviceRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (deviceRect.isEmpty()) return;
+    if (const QImage* image = fitted.fitted(picture, ratio, deviceRect.size())) painter.drawImage(deviceRect, *image);
 }
 
 }  // namespace forms

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <array>
 
+#include "platform/forms/FittedPictures.h"
 #include "platform/forms/Picture.h"
 
 class QPainter;
@@ -24,6 +25,7 @@ void FillArea(QImage& image, const QRect& area, const QColor& colour);
 // Draws `picture` filling `deviceRect` of the painter's (untransformed)
 // device: its own pixels when they fit exactly, else its best image for
 // `ratio` resampled smoothly to the device size.
-void DrawPicture(QPainter& painter, const Picture& picture, qreal ratio, const QRect& deviceRect);
+void DrawPicture(QPainter& painter, FittedPictures& fitted, const Picture& picture, qreal ratio,
+                 const QRect& deviceRect);
 
 }  // namespace forms

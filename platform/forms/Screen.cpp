@@ -89,7 +89,7 @@ void Screen::resetKeptImage()
     kept_.fill(ToQColor(form_.backColor));
     if (form_.picture.isNull()) return;
     QPainter painter(&kept_);
-    DrawPicture(painter, form_.picture, scale_.ratio(),
+    DrawPicture(painter, fitted_, form_.picture, scale_.ratio(),
                 toDevice(QRect(0, 0, form_.picture.width(), form_.picture.height())));
 }
 
@@ -128,7 +128,7 @@ void Screen::paintWindowlessControls(const QRect& deviceArea)
         if (const auto* image = dynamic_cast<const ImageBox*>(control)) {
             const QRect rect(ControlRect(*image).topLeft(), QSize(image->picture().width(), image->picture().height()));
             painter.resetTransform();
-            DrawPicture(painter, image->picture(), scale_.ratio(), toDevice(rect));
+            DrawPicture(painter, fitted_, image->picture(), scale_.ratio(), toDevice(rect));
         } else if (const auto* label = dynamic_cast<const Label*>(control)) {
             painter.setTransform(logical);
             painter.setFont(ToQFont(label->font()));

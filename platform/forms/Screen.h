@@ -9,6 +9,7 @@
 
 #include "platform/forms/Control.h"
 #include "platform/forms/DeviceScale.h"
+#include "platform/forms/FittedPictures.h"
 #include "platform/forms/Form.h"
 
 namespace forms {
@@ -80,6 +81,7 @@ private:
     QImage kept_;
     QImage screen_;
     std::vector<KeptLine> keptLines_;
+    FittedPictures fitted_;
     QRegion deferred_;
     // The blitter asks for the clip on every blit; it changes only with the child windows.
     mutable std::optional<QRegion> clip_;

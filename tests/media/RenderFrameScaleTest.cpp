@@ -100,7 +100,11 @@ TEST_F(RenderFrameScaleFixture, piecesOnTheBoardMeetWithNoSeamOrOverlapAtFractio
                 ++runs.back();
             }
             ASSERT_EQ(runs.size(), 4u);
-            for (const int run : runs) EXPECT_LE(std::abs(run - s.CellWidth * ratio), 1.0) << run;
+            for (std::size_t k = 0; k < runs.size(); ++k) {
+                // Each piece shows whole: a neighbour drawn over it would shorten its run.
+                EXPECT_EQ(runs[k], devicePlaceOf(row * 4 + static_cast<int>(k)).width()) << k;
+                EXPECT_LE(std::abs(runs[k] - s.CellWidth * ratio), 1.0) << k;
+            }
         }
     }
 }

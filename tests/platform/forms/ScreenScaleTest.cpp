@@ -120,6 +120,12 @@ TEST(ScreenScale, mappedRectanglesMeetAndTheClipFollowsTheChildWindows)
             EXPECT_EQ(a.right() + 1, b.left()) << left;
             EXPECT_LE(std::abs(a.width() - 70 * ratio), 1.0);
         }
+        // What the blitter changed, in device pixels, is shown again by repainting a logical area covering it.
+        for (const QRect device : {QRect(1, 1, 1, 1), QRect(37, 101, 3, 7), QRect(0, 0, 951, 606)}) {
+            const QRect logical = screen.scale().toLogical(device);
+            EXPECT_TRUE(screen.toDevice(logical).contains(device)) << device.x() << "," << device.y();
+            EXPECT_LE(logical.width(), device.width() / ratio + 2);
+        }
         const QRect board = screen.toDevice(forms::ControlRect(w.Pic1));
         const QRegion clip = screen.clipRegion();
         EXPECT_FALSE(clip.intersects(board));
