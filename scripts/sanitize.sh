@@ -16,7 +16,7 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
   -DSORATOPI_BENCHMARKS=OFF -DSORATOPI_FUZZ=ON >/dev/null
 targets="CommandParserFuzz SongReaderFuzz PictureHeaderFuzz"
-cmake --build build-sanitize -j"$jobs" --target soratopi_tests soratopi-picture-decoder soratopi_fuzz_seeds $targets
+cmake --build build-sanitize -j"$jobs" --target soratopi soratopi_tests soratopi-picture-decoder soratopi_fuzz_seeds $targets
 
 # Libraries outside the program keep what they allocate at exit; leaks are not what this run looks for.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
