@@ -49,6 +49,7 @@ private:
     void InitDirectX() override { media_.InitDirectX(); }
     void RenderFrame() override { media_.RenderFrame(); }
     void MusicUpkeep() override { music_.Upkeep(); }
+    void SleepUntilNeeded() override;
     void GraphicsRelease() override { media_.GraphicsRelease(); }
     void MusicShutdown() override { music_.Shutdown(); }
     void ResultPause() override { music_.ResultPause(); }
