@@ -110,14 +110,30 @@ void DirectXMedia::RenderFrame()
 {
     // Released graphics draw nothing, should a pass still run while quitting.
     if (!DxReady || !PrimarySurface) return;
-    std::array<dx::RECT, kPieceCount> destinations;
-    for (int i = 0; i < kPieceCount; ++i) Dx->GetWindowRect(w_.Pic2(i).hWnd(), destinations[i]);
+    const std::array<dx::RECT, kPieceCount> destinations = PieceDestinations();
     const std::array<dx::RECT, kPieceCount> sources = PieceSourceRects(s_.PicWidth, s_.PicHeight);
     for (std::size_t i = 0; i < destinations.size(); ++i) {
         if (s_.PieceShown[i]) PrimarySurface->Blt(destinations[i], PictureSurface, sources[i], dx::DDBLT_WAIT);
     }
     if (s_.ShokyuClear <= 0 && s_.JokyuClear <= 0) return;
     DrawClearFrame();
+}
+
+void DirectXMedia::PreparePieces()
+{
+    if (!DxReady || !PrimarySurface) return;
+    const std::array<dx::RECT, kPieceCount> destinations = PieceDestinations();
+    const std::array<dx::RECT, kPieceCount> sources = PieceSourceRects(s_.PicWidth, s_.PicHeight);
+    for (std::size_t i = 0; i < destinations.size(); ++i) {
+        PrimarySurface->PrepareBlt(destinations[i], PictureSurface, sources[i]);
+    }
+}
+
+std::array<dx::RECT, kPieceCount> DirectXMedia::PieceDestinations() const
+{
+    std::array<dx::RECT, kPieceCount> destinations;
+    for (int i = 0; i < kPieceCount; ++i) Dx->GetWindowRect(w_.Pic2(i).hWnd(), destinations[i]);
+    return destinations;
 }
 
 void DirectXMedia::DrawClearFrame()

@@ -32,6 +32,7 @@ void PictureOpening::OpenPicture()
         media_.PictureDesc.lWidth = 0;
         media_.PictureSurface = media_.CreateSurfaceEx(*media_.DDraw, file, media_.PictureDesc);
         game::SetupBoard(w_, s_);
+        media_.PreparePieces();
         ShowAllPieces();
         shell_.Running = true;
     } catch (const std::exception&) {

@@ -50,6 +50,11 @@ public:
     std::int32_t Blt(const RECT& dest, const std::shared_ptr<DirectDrawSurface7>& source, const RECT& sourceRect,
                      std::int32_t flags);
 
+    // Does the stretching that the same Blt would do, without drawing, so
+    // that the Blt itself is only a copy.
+    std::int32_t PrepareBlt(const RECT& dest, const std::shared_ptr<DirectDrawSurface7>& source,
+                            const RECT& sourceRect);
+
     // Replaces the whole content with `bitmap`, stretched smoothly to fit.
     void paint(const Bitmap& bitmap);
 
@@ -61,6 +66,9 @@ private:
     };
 
     QImage& writablePixels();
+    // The source and destination rectangles, in stored pixels, of a blit; an error code for a bad one.
+    std::int32_t blitRects(const RECT& dest, const DirectDrawSurface7* source, const RECT& sourceRect, QRect& from,
+                           QRect& to);
     // `area` stretched onto `to`; kept while the content stays, since the
     // drawing pass asks for the same pieces on every frame.
     QImage stretchedArea(const QRect& area, QSize to);
