@@ -13,30 +13,39 @@
 #include "media/DirectXMedia.h"
 #include "media/PictureOpening.h"
 #include "platform/audio/Mixer.h"
+#include "platform/directx/Bitmap.h"
 #include "platform/forms/DialogBackend.h"
 #include "platform/forms/Screen.h"
 
 namespace {
 
-// A 24-megapixel photo, made once: smooth gradients under fine grain, so that
-// it compresses about as a photo does.
-const std::string& Photo()
+struct PhotoSize {
+    int width;
+    int height;
+};
+// 24 and 50 megapixels, in a camera's 3:2.
+constexpr PhotoSize kPhotoSizes[] = {{6000, 4000}, {8660, 5774}};
+
+// A photo of the benchmark's size, made once: smooth gradients under fine
+// grain, so that it compresses about as a photo does.
+const std::string& Photo(int sizeIndex)
 {
-    static const std::string path = [] {
-        const std::string file = "/tmp/soratopi-bench-24mp.jpg";
-        QImage image(6000, 4000, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int grain = ((x * 7919) ^ (y * 104729)) & 15;
-                line[x] = qRgb(x * 230 / 6000 + grain, y * 230 / 4000 + grain, (x + y) * 230 / 10000 + grain);
-            }
+    static std::string paths[std::size(kPhotoSizes)];
+    std::string& path = paths[sizeIndex];
+    if (!path.empty()) return path;
+    const auto [width, height] = kPhotoSizes[sizeIndex];
+    path = "/tmp/soratopi-bench-" + std::to_string(width) + "x" + std::to_string(height) + ".jpg";
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int grain = ((x * 7919) ^ (y * 104729)) & 15;
+            line[x] = qRgb(x * 230 / width + grain, y * 230 / height + grain, (x + y) * 230 / (width + height) + grain);
         }
-        QImageWriter writer(QString::fromStdString(file), "JPEG");
-        writer.setQuality(90);
-        writer.write(image);
-        return file;
-    }();
+    }
+    QImageWriter writer(QString::fromStdString(path), "JPEG");
+    writer.setQuality(90);
+    writer.write(image);
     return path;
 }
 
@@ -77,15 +86,19 @@ private:
 // The player picks the same photo every time; a message would mean it failed to open.
 class PickThePhoto final : public forms::DialogBackend {
 public:
-    std::optional<std::string> openFile(const std::string&, const std::string&) override { return Photo(); }
+    explicit PickThePhoto(std::string photo) : photo_(std::move(photo)) {}
+    std::optional<std::string> openFile(const std::string&, const std::string&) override { return photo_; }
     void showHelp(const std::string&, int) override {}
     void messageBox(const std::string&, const std::string&) override { failed = true; }
 
     bool failed = false;
+
+private:
+    std::string photo_;
 };
 
 struct RunningGame {
-    RunningGame()
+    explicit RunningGame(std::string photo) : dialogs(std::move(photo))
     {
         app::ApplyDesign(w);
         w.form.dialogs() = &dialogs;
@@ -106,32 +119,34 @@ struct RunningGame {
 };
 
 // From the player's choice to the new pieces drawn in the tray. Goal: no
-// slower than BM_BareFullDecode, and at most 64 MB above the idle game.
+// slower than BM_BareScaledDecode of the same photo, and at most 64 MB above
+// the idle game.
 void BM_OpenPictureToDrawnTray(benchmark::State& state)
 {
-    Photo();
-    RunningGame game;
+    const int photo = static_cast<int>(state.range(0));
+    RunningGame game(Photo(photo));
     const PeakAboveNow peak;
     for (auto _ : state) {
         game.opening.OpenPicture();
         game.media.RenderFrame();
     }
     peak.report(state);
-    if (game.dialogs.failed || game.s.PicWidth != 6000) state.SkipWithError("the photo did not open");
+    if (game.dialogs.failed || game.s.PicWidth != kPhotoSizes[photo].width) state.SkipWithError("the photo did not open");
 }
-BENCHMARK(BM_OpenPictureToDrawnTray)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPictureToDrawnTray)->ArgName("photo")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-// The reference: Qt decoding the whole photo at its full size, nothing more.
-void BM_BareFullDecode(benchmark::State& state)
+// The reference: Qt decoding the photo to the size the game keeps of it, nothing more.
+void BM_BareScaledDecode(benchmark::State& state)
 {
-    Photo();
+    const QString photo = QString::fromStdString(Photo(static_cast<int>(state.range(0))));
     const PeakAboveNow peak;
     for (auto _ : state) {
-        QImageReader reader(QString::fromStdString(Photo()));
+        QImageReader reader(photo);
+        reader.setScaledSize(dx::StoredSize(reader.size()));
         benchmark::DoNotOptimize(reader.read());
     }
     peak.report(state);
 }
-BENCHMARK(BM_BareFullDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareScaledDecode)->ArgName("photo")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -99,13 +99,18 @@ private:
     std::string DataFile(const char* name) const;
     std::shared_ptr<dx::DirectDrawSurface7> LoadFrameOrNothing(const std::string& path, dx::DDSURFACEDESC2& desc);
     void DrawClearFrame();
-    std::array<dx::RECT, kPieceCount> PieceDestinations() const;
+    // The pieces' rectangles in the picture, worked out again only when its size changes.
+    const std::array<dx::RECT, kPieceCount>& SourceRects();
 
     game::Form1& w_;
     game::GameState& s_;
     game::ShellState& shell_;
     forms::Screen& screen_;
     audio::Mixer& mixer_;
+
+    std::array<dx::RECT, kPieceCount> sources_{};
+    std::int32_t sourcesWidth_ = -1;
+    std::int32_t sourcesHeight_ = -1;
 };
 
 }  // namespace media
