@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
+#include "game/Places.h"
 #include "game/Texts.h"
-#include "media/MediaTexts.h"
 
 // The design's pictures are compiled into the library; a static library must
 // register them before the first use.
@@ -73,10 +73,11 @@ void DesignPictureBoxes(game::Form1& w)
     w.Pic1.setBorderStyle(1);
     w.Pic1.setMouseIcon(blank);
     w.Pic1.setMousePointer(forms::kDefaultPointer);
-    for (int n = 0; n < game::Form1::kPieces; ++n) {
+    for (int n = 0; n < game::kPieces; ++n) {
         forms::PictureBox& box = w.Pic2(n);
-        // The design scatters them right of the board; the board set-up replaces every place.
-        box.setBounds(static_cast<float>(320 + (n % 4) * 72), static_cast<float>(52 + (n / 4) * 72), 70, 70);
+        // The design lays them out in the tray; the board set-up replaces every place.
+        const game::Point place = game::TrayPosition(n, game::kFullCell, game::kFullCell);
+        box.setBounds(place.x, place.y, game::kFullCell, game::kFullCell);
         box.setVisible(false);
         if (n > 0) box.setMouseIcon(blank);
     }
@@ -134,6 +135,7 @@ void DesignMenus(game::Form1& w)
     w.MnuBGM.addItem(w.MnuSentaku);
     w.MnuBGMON.setChecked(true);
     w.MnuBGMOFF.setChecked(false);
+
     w.form.addMenu(w.MnuGame);
     w.form.addMenu(w.MnuBGM);
     w.form.addMenu(w.MnuHelp);
@@ -148,7 +150,7 @@ void RegisterControls(game::Form1& w)
              &w.Label1}) {
         w.form.addControl(*control);
     }
-    for (int n = 0; n < game::Form1::kPieces; ++n) w.form.addControl(w.Pic2(n));
+    for (int n = 0; n < game::kPieces; ++n) w.form.addControl(w.Pic2(n));
     w.form.addTimer(w.Timer1);
 }
 
@@ -163,8 +165,8 @@ void ApplyDesign(game::Form1& w)
     DesignButtons(w);
     DesignMenus(w);
     RegisterControls(w);
-    w.CommonDialog1.setDialogTitle(media::texts::kPictureDialogTitle);
-    w.CommonDialog1.setFilter(media::texts::kPictureFilter);
+    w.CommonDialog1.setDialogTitle(game::texts::kPictureDialogTitle);
+    w.CommonDialog1.setFilter(game::texts::kPictureFilter);
 }
 
 }  // namespace app

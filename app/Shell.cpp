@@ -14,6 +14,7 @@ Shell::Shell(game::Form1& w, game::GameState& s, game::ShellState& shell, ShellS
 void Shell::Load(const std::string& programFolder)
 {
     StartUp(programFolder);
+    if (afterStartUp) afterStartUp();
     MainLoop();
 }
 

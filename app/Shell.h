@@ -18,6 +18,9 @@ public:
     std::function<void()> showWindow;
     // Ends the program at once; never returns to the caller in the game.
     std::function<void()> endProgram;
+    // Runs once start-up is done, before the first pass of the main loop
+    // (opening a picture named when the game was started).
+    std::function<void()> afterStartUp;
 
     // The window's Load event: the start-up sequence, then the main loop for
     // as long as the program runs.

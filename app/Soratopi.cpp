@@ -8,14 +8,15 @@
 
 #include "app/GameWiring.h"
 #include "app/ShellWiring.h"
-#include "media/MediaTexts.h"
+#include "app/StartFailure.h"
+#include "game/Texts.h"
 #include "platform/forms/DialogBackend.h"
+#include "platform/system/DebugOutput.h"
 #include "platform/system/ProgramFolder.h"
 
 namespace app {
 namespace {
 
-constexpr const char* kStartFailure = "ソラトピースを起動できません。\n";
 constexpr std::uint32_t kSoundCheckMilliseconds = 500;
 
 }  // namespace
@@ -26,7 +27,7 @@ Soratopi::Soratopi(const std::string& programFolder)
              sys::WithTrailingSeparator(programFolder)),
       output_(audio::OpenOutput(mixer_))
 {
-    w_.form.setEventPump([this] { pump_(); });
+    w_.form.setEventPump([this] { PumpEvents(); });
     shell_.showWindow = [this] {
         view_.centreOnScreen();
         view_.show();
@@ -62,14 +63,32 @@ void Soratopi::WireMusicMenu()
     w_.MnuSentaku.onClick = [this] { music_.OnMnuSentakuClick(); };
 }
 
+void Soratopi::openAtStart(const std::string& picture)
+{
+    shell_.afterStartUp = [this, picture] {
+        // Labels set at start-up show behind a message, as they would in play.
+        screen_.flushDeferredRepaints();
+        view_.present();
+        if (!pictures_.OpenPictureFile(picture))
+            std::fprintf(stderr, "%s\n%s\n", picture.c_str(), game::texts::kPictureUnreadable);
+    };
+}
+
+void Soratopi::PumpEvents()
+{
+    pump_();
+    if (quitAfterFirstFrame_ && frameDrawn_) shell_.QuitGame();
+}
+
 int Soratopi::Run()
 {
     try {
         shell_.Load(programFolder_);
     } catch (const std::exception& error) {
-        const std::string message = std::string(kStartFailure) + error.what();
+        const std::string message = StartFailureMessage(error);
         std::fprintf(stderr, "%s\n", message.c_str());
-        if (w_.form.dialogs()) w_.form.dialogs()->messageBox(message, media::texts::kApplicationTitle);
+        if (sys::DebugOutputWanted()) std::fprintf(stderr, "%s\n", error.what());
+        if (w_.form.dialogs()) w_.form.dialogs()->messageBox(message, game::texts::kApplicationTitle);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

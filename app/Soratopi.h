@@ -36,6 +36,14 @@ public:
     // after telling the player why.
     int Run();
 
+    // Once start-up is done, opens `picture` as the menu 別の絵で最初から would
+    // have; a picture that cannot be read gives the game's message and the
+    // default picture stays.
+    void openAtStart(const std::string& picture);
+    // Quits the game the normal way once the first frame has been drawn and
+    // shown: a check that an installed copy starts.
+    void quitAfterFirstFrame() { quitAfterFirstFrame_ = true; }
+
     // Ends the program; tests replace it to keep running.
     std::function<void()>& endProgram() { return shell_.endProgram; }
     game::Form1& window() { return w_; }
@@ -47,7 +55,11 @@ public:
 private:
     void MusicStart() override { music_.Start(); }
     void InitDirectX() override { media_.InitDirectX(); }
-    void RenderFrame() override { media_.RenderFrame(); }
+    void RenderFrame() override
+    {
+        media_.RenderFrame();
+        frameDrawn_ = true;
+    }
     void MusicUpkeep() override { music_.Upkeep(); }
     void SleepUntilNeeded() override;
     void GraphicsRelease() override { media_.GraphicsRelease(); }
@@ -55,9 +67,12 @@ private:
     void ResultPause() override { music_.ResultPause(); }
 
     void WireMusicMenu();
+    void PumpEvents();
     void EndProgram();
 
     std::string programFolder_;
+    bool quitAfterFirstFrame_ = false;
+    bool frameDrawn_ = false;
     DesignedForm1 w_;
     game::GameState s_;
     game::ShellState shellState_;

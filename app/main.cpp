@@ -1,30 +1,32 @@
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
+#include "app/CommandLine.h"
+#include "app/QtMessages.h"
+#include "app/QtTranslations.h"
+#include "app/QuietLibraries.h"
 #include "app/Soratopi.h"
 #include "platform/forms/Fonts.h"
+#include "platform/system/DataFolder.h"
 #include "platform/system/ProgramFolder.h"
-
-namespace {
-
-// Qt aborts when it cannot reach a display; say so plainly instead.
-bool DisplayAvailable()
-{
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
-    if (!DisplayAvailable()) {
-        std::fprintf(stderr, "ソラトピース: no display to open a window on (DISPLAY is not set).\n");
-        return EXIT_FAILURE;
-    }
+    app::QuietenLibraries();
+    app::InstallQtMessageHandler();
+    const app::CommandLine line = app::ParseCommandLine(app::ProgramArguments(argc, argv));
+    if (line.outcome != app::CommandLine::Outcome::Play) return app::AnswerWithoutPlaying(argc, argv);
+
     QApplication application(argc, argv);
+    app::DisplayOpened();
     QApplication::setApplicationName(QStringLiteral("Soratopi"));
+#ifdef SORATOPI_APP_ID
+    // The desktop matches the window to its launcher and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SORATOPI_APP_ID));
+#endif
+    app::InstallQtTranslations(application);
     forms::InstallFontSubstitution();
-    app::Soratopi game(sys::ProgramFolder());
+    app::Soratopi game(sys::DataFolder(sys::ProgramFolder()));
+    if (!line.picture.empty()) game.openAtStart(line.picture);
+    if (line.quitAfterFirstFrame) game.quitAfterFirstFrame();
     return game.Run();
 }

@@ -12,6 +12,7 @@
 #include "game/Places.h"
 #include "media/DirectXMedia.h"
 #include "platform/audio/Mixer.h"
+#include "platform/forms/ControlRect.h"
 #include "platform/forms/Screen.h"
 
 namespace {
@@ -19,12 +20,14 @@ namespace {
 // The layouts a drawing pass meets in play.
 enum Layout { kBeginnerTray, kAdvancedStage, kClearOverTheBoard };
 
-// The designed window with the default picture, laid out as in play.
+// The designed window with the default picture, laid out as in play. At a
+// device pixel ratio other than 1 the screen holds the display's pixels.
 struct GameInLayout {
-    explicit GameInLayout(Layout layout)
+    explicit GameInLayout(Layout layout, qreal ratio = 1.0)
     {
         app::ApplyDesign(w);
         shell.AppPath = SORATOPI_SOURCE_DIR "/";
+        screen.setDevicePixelRatio(ratio);
         media.InitDirectX();
         game::SetupBoard(w, s);
         s.PieceShown.fill(true);
@@ -37,7 +40,7 @@ struct GameInLayout {
         if (layout == kClearOverTheBoard) {
             // A perfect beginner result: the board hidden, every piece in its cell, frame 1.
             w.Pic1.hide();
-            for (int n = 0; n < game::Form1::kPieces; ++n) {
+            for (int n = 0; n < game::kPieces; ++n) {
                 const game::Point cell = game::CellOrigin(n, w.Pic1, s.CellWidth, s.CellHeight);
                 w.Pic2(n).move(cell.x, cell.y);
             }
@@ -45,18 +48,14 @@ struct GameInLayout {
         }
     }
 
-    // The screen rectangles the pass draws: the shown pieces, and the frame.
+    // The screen's device rectangles the pass draws: the shown pieces, and the frame.
     std::vector<QRect> drawnRects() const
     {
         std::vector<QRect> rects;
-        const auto rectOf = [](const forms::Control& c) {
-            return QRect(static_cast<int>(c.left()), static_cast<int>(c.top()), static_cast<int>(c.width()),
-                         static_cast<int>(c.height()));
-        };
-        for (int n = 0; n < game::Form1::kPieces; ++n) {
-            if (s.PieceShown[n]) rects.push_back(rectOf(w.Pic2(n)));
+        for (int n = 0; n < game::kPieces; ++n) {
+            if (s.PieceShown[n]) rects.push_back(screen.toDevice(forms::ControlRect(w.Pic2(n))));
         }
-        if (s.ShokyuClear > 0) rects.push_back(rectOf(w.PicClear));
+        if (s.ShokyuClear > 0) rects.push_back(screen.toDevice(forms::ControlRect(w.PicClear)));
         return rects;
     }
 
@@ -75,10 +74,8 @@ std::int64_t Bytes(const std::vector<QRect>& rects)
     return pixels * 4;
 }
 
-// One drawing pass. Goal: no slower than BM_RowCopyOfTheSameRects in the same layout.
-void BM_RenderFrame(benchmark::State& state)
+void RunPasses(benchmark::State& state, GameInLayout& game)
 {
-    GameInLayout game(static_cast<Layout>(state.range(0)));
     for (auto _ : state) {
         game.media.RenderFrame();
         // The view takes what changed once a frame.
@@ -86,33 +83,54 @@ void BM_RenderFrame(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * Bytes(game.drawnRects()));
 }
-BENCHMARK(BM_RenderFrame)->ArgName("layout")->DenseRange(kBeginnerTray, kClearOverTheBoard);
 
-// The reference: the same rectangles copied row by row from images of their
-// size onto a screen-sized image.
-void BM_RowCopyOfTheSameRects(benchmark::State& state)
+// The same rectangles copied row by row from a screen-sized image into another.
+void RunRowCopies(benchmark::State& state, const GameInLayout& game)
 {
-    const std::vector<QRect> rects = GameInLayout(static_cast<Layout>(state.range(0))).drawnRects();
-    QImage screen(634, 404, QImage::Format_RGB32);
-    screen.fill(Qt::black);
-    std::vector<QImage> sources;
-    for (const QRect& r : rects) {
-        sources.emplace_back(r.size(), QImage::Format_RGB32);
-        sources.back().fill(Qt::white);
-    }
+    const std::vector<QRect> rects = game.drawnRects();
+    QImage from(game.screen.image().size(), QImage::Format_RGB32);
+    from.fill(Qt::white);
+    QImage to(from.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < rects.size(); ++i) {
-            const QRect r = rects[i] & screen.rect();
-            const std::size_t rowBytes = static_cast<std::size_t>(r.width()) * 4;
-            for (int y = 0; y < r.height(); ++y) {
-                std::memcpy(screen.scanLine(r.top() + y) + r.left() * 4, sources[i].constScanLine(y), rowBytes);
-            }
+        for (const QRect& rect : rects) {
+            const QRect r = rect & to.rect();
+            const auto bytes = static_cast<std::size_t>(r.width()) * 4;
+            for (int row = r.top(); row <= r.bottom(); ++row)
+                std::memcpy(to.scanLine(row) + r.left() * 4, from.constScanLine(row) + r.left() * 4, bytes);
         }
-        benchmark::DoNotOptimize(screen.constBits());
+        benchmark::DoNotOptimize(to.bits());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * Bytes(rects));
 }
+
+// One drawing pass. Goal: no slower than BM_RowCopyOfTheSameRects in the same layout.
+void BM_RenderFrame(benchmark::State& state)
+{
+    GameInLayout game(static_cast<Layout>(state.range(0)));
+    RunPasses(state, game);
+}
+BENCHMARK(BM_RenderFrame)->ArgName("layout")->DenseRange(kBeginnerTray, kClearOverTheBoard);
+
+void BM_RowCopyOfTheSameRects(benchmark::State& state)
+{
+    RunRowCopies(state, GameInLayout(static_cast<Layout>(state.range(0))));
+}
 BENCHMARK(BM_RowCopyOfTheSameRects)->ArgName("layout")->DenseRange(kBeginnerTray, kClearOverTheBoard);
+
+// One drawing pass at ratio 2, the clear animation over the board. Goal: at
+// most twice BM_RowCopyAtRatio2.
+void BM_RenderFrameAtRatio2(benchmark::State& state)
+{
+    GameInLayout game(kClearOverTheBoard, 2.0);
+    RunPasses(state, game);
+}
+BENCHMARK(BM_RenderFrameAtRatio2);
+
+void BM_RowCopyAtRatio2(benchmark::State& state)
+{
+    RunRowCopies(state, GameInLayout(kClearOverTheBoard, 2.0));
+}
+BENCHMARK(BM_RowCopyAtRatio2);
 
 }  // namespace

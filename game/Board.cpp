@@ -9,13 +9,15 @@
 namespace game {
 namespace {
 
-constexpr int kScaledSide = 280;  // a long side from here on is shown at 4 × 70 pixels
-constexpr std::int16_t kFullCell = 70;
-constexpr float kFullBoard = 282;
+// A long side from here on is scaled to the board's full size.
+constexpr int kScaledSide = kGridSide * kFullCell;
+
+// The board's outer size for cells of this size: the cells inside a one-pixel frame.
+float BoardSide(std::int16_t cell) { return static_cast<float>(kGridSide * cell + 2); }
 
 std::int16_t ScaledSide(std::int32_t shortSide, std::int32_t longSide)
 {
-    const std::int32_t product = 70 * shortSide;
+    const std::int32_t product = kFullCell * shortSide;
     return static_cast<std::int16_t>(std::floor(static_cast<double>(product) / longSide));
 }
 
@@ -26,18 +28,18 @@ void SizeCells(Form1& w, GameState& s)
     if (W >= H && W >= kScaledSide) {
         s.CellWidth = kFullCell;
         s.CellHeight = ScaledSide(H, W);
-        w.Pic1.setHeight(4 * s.CellHeight + 2);
-        w.Pic1.setWidth(kFullBoard);
+        w.Pic1.setHeight(BoardSide(s.CellHeight));
+        w.Pic1.setWidth(BoardSide(kFullCell));
     } else if (W < H && H >= kScaledSide) {
         s.CellHeight = kFullCell;
         s.CellWidth = ScaledSide(W, H);
-        w.Pic1.setWidth(4 * s.CellWidth + 2);
-        w.Pic1.setHeight(kFullBoard);
+        w.Pic1.setWidth(BoardSide(s.CellWidth));
+        w.Pic1.setHeight(BoardSide(kFullCell));
     } else {
-        s.CellWidth = static_cast<std::int16_t>(std::floor(W / 4.0));
-        s.CellHeight = static_cast<std::int16_t>(std::floor(H / 4.0));
-        w.Pic1.setHeight(4 * s.CellHeight + 2);
-        w.Pic1.setWidth(4 * s.CellWidth + 2);
+        s.CellWidth = static_cast<std::int16_t>(std::floor(W / static_cast<double>(kGridSide)));
+        s.CellHeight = static_cast<std::int16_t>(std::floor(H / static_cast<double>(kGridSide)));
+        w.Pic1.setHeight(BoardSide(s.CellHeight));
+        w.Pic1.setWidth(BoardSide(s.CellWidth));
     }
 }
 
@@ -81,7 +83,7 @@ void SetupBoard(Form1& w, GameState& s)
         w.Pic2(n).move(place.x, place.y);
     }
     ResetBoard(w, s);
-    w.Label7.setCaption("16");
+    w.Label7.setCaption(AllPiecesCaption());
     s.TryCount = 1;
     w.Label9.setCaption(NumberText(s.TryCount));
     w.Label5.show();

@@ -40,7 +40,7 @@ void ChangeToAdvancedStage(Game& g)
         g.s.PieceShown[n] = false;
     }
     ResetBoard(g.w, g.s);
-    g.w.Label7.setCaption("16");
+    g.w.Label7.setCaption(AllPiecesCaption());
     PresentNextPiece(g);
     g.w.MnuMoitido.setEnabled(true);
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "game/Grid.h"
+#include "game/Texts.h"
 #include "platform/forms/CommandButton.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Form.h"
@@ -14,52 +16,72 @@
 
 namespace game {
 
-// The main window and its controls, by their design names. The rules read and
+// The main window and its controls, by their design names, each with what it
+// is for in the game and what a screen reader says of it. The rules read and
 // write these; app/ gives them their design state and the view mirrors them.
 struct Form1 {
-    static constexpr int kPieces = 16;
+    // Window handles: the form has 1; child windows count up from 2.
+    static constexpr forms::WindowHandle kFirstChildHandle = 2;
 
     Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // The placeholders Pic2(0) to Pic2(15).
+    // The placeholders: Pic2(n) carries piece n's place and size, and is never shown.
     forms::PictureBox& Pic2(int n) { return *pic2_[static_cast<std::size_t>(n)]; }
     const forms::PictureBox& Pic2(int n) const { return *pic2_[static_cast<std::size_t>(n)]; }
 
     forms::Form form{634, 404};
 
-    forms::PictureBox Pic1;
-    forms::PictureBox PicClear;
-    forms::PictureBox PicRogo;
-    forms::ImageBox ImgShokyu{"ImgShokyu"};
-    forms::ImageBox ImgJokyu{"ImgJokyu"};
-    forms::Label Label9{"Label9"};
+    // The board, where the pieces are put unseen; hidden while a result shows.
+    forms::PictureBox Pic1{"Pic1", kFirstChildHandle, {texts::spoken::kBoard, texts::spoken::kBoardRole}};
+    // Never shown: its rectangle is where the clear animation is painted.
+    forms::PictureBox PicClear{"PicClear", kFirstChildHandle + 1};
+    // The logo shown once the game is cleared.
+    forms::PictureBox PicRogo{"PicRogo", kFirstChildHandle + 2, {texts::spoken::kLogo, texts::spoken::kLogoRole}};
+    // The stage indicators: whichever is visible is the stage being played.
+    forms::ImageBox ImgShokyu{"ImgShokyu"};  // the beginner stage
+    forms::ImageBox ImgJokyu{"ImgJokyu"};    // the advanced stage
+    // The attempt number at this stage, before Label8's 回目.
+    forms::Label Label9{"Label9", {texts::spoken::kAttempt, texts::spoken::kAttemptRole}};
     forms::Label Label8{"Label8"};
-    forms::Label Label7{"Label7"};
+    // The pieces-left counter, in the gap of Label5's 残り　　　パネル.
+    forms::Label Label7{"Label7", {texts::spoken::kPiecesLeft, texts::spoken::kPiecesLeftRole}};
     forms::Label Label5{"Label5"};
-    forms::Label Label4{"Label4"};
-    forms::Label Label2{"Label2"};
+    // The comment on a failed result.
+    forms::Label Label4{"Label4", {texts::spoken::kCaption, texts::spoken::kMessageRole}};
+    // The score: right pieces out of all, and the percentage.
+    forms::Label Label2{"Label2", {texts::spoken::kScore, texts::spoken::kScoreRole}};
+    // The heading of the result, 正解率.
     forms::Label Label1{"Label1"};
-    forms::CommandButton CmdHyoji;
-    forms::CommandButton CmdJido;
-    forms::CommandButton CmdStart;
-    forms::CommandButton CmdMoitido;
-    forms::CommandButton CmdEnd;
+    // 表示: reveals the board and scores it.
+    forms::CommandButton CmdHyoji{"CmdHyoji", kFirstChildHandle + 3, {texts::spoken::kCaption, texts::spoken::kShowRole}};
+    // 自動: puts the last pieces into the free cells.
+    forms::CommandButton CmdJido{"CmdJido", kFirstChildHandle + 4, {texts::spoken::kCaption, texts::spoken::kAutoRole}};
+    // Opens a picture, or shows the right answer, as its caption says.
+    forms::CommandButton CmdStart{"CmdStart", kFirstChildHandle + 5,
+                                  {texts::spoken::kCaption, texts::spoken::kStartRole}};
+    // Restarts the stage, or the whole game after a game clear.
+    forms::CommandButton CmdMoitido{"CmdMoitido", kFirstChildHandle + 6,
+                                    {texts::spoken::kCaption, texts::spoken::kOnceMoreRole}};
+    // Quits.
+    forms::CommandButton CmdEnd{"CmdEnd", kFirstChildHandle + 7, {texts::spoken::kCaption, texts::spoken::kQuitRole}};
+    // Ticks the clear animation.
     forms::Timer Timer1;
+    // The open-file dialogs and the help.
     forms::CommonDialog CommonDialog1{form.dialogs()};
 
-    forms::MenuItem MnuGame{"MnuGame", "ゲーム"};
-    forms::MenuItem MnuMoitido{"MnuMoitido", "このステージを最初から"};
-    forms::MenuItem MnuBetu{"MnuBetu", "別の絵で最初から"};
+    forms::MenuItem MnuGame{"MnuGame", texts::kMenuGame};
+    forms::MenuItem MnuMoitido{"MnuMoitido", texts::kMenuThisStageAgain};
+    forms::MenuItem MnuBetu{"MnuBetu", texts::kMenuAnotherPicture};
     forms::MenuItem Separator{"Separator", "-"};
-    forms::MenuItem MnuEnd{"MnuEnd", "終了"};
-    forms::MenuItem MnuBGM{"MnuBGM", "BGM"};
-    forms::MenuItem MnuBGMON{"MnuBGMON", "再生"};
-    forms::MenuItem MnuBGMOFF{"MnuBGMOFF", "停止"};
+    forms::MenuItem MnuEnd{"MnuEnd", texts::kMenuQuit};
+    forms::MenuItem MnuBGM{"MnuBGM", texts::kMenuBgm};
+    forms::MenuItem MnuBGMON{"MnuBGMON", texts::kMenuBgmOn};
+    forms::MenuItem MnuBGMOFF{"MnuBGMOFF", texts::kMenuBgmOff};
     forms::MenuItem MnuBar{"MnuBar", "-"};
-    forms::MenuItem MnuSentaku{"MnuSentaku", "曲の選択"};
-    forms::MenuItem MnuHelp{"MnuHelp", "ヘルプ"};
+    forms::MenuItem MnuSentaku{"MnuSentaku", texts::kMenuChooseSong};
+    forms::MenuItem MnuHelp{"MnuHelp", texts::kMenuHelp};
 
 private:
     std::array<std::unique_ptr<forms::PictureBox>, kPieces> pic2_;

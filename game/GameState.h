@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace game {
+#include "game/Grid.h"
 
-inline constexpr int kPieces = 16;
-// CellPiece value of a cell that holds no piece.
-inline constexpr std::int16_t kEmptyCell = 16;
+namespace game {
 
 // The puzzle's window-level variables, at their load values.
 struct GameState {

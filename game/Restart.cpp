@@ -66,7 +66,7 @@ void OnCmdMoitidoClick(Game& g)
              &g.w.CmdMoitido, &g.w.CmdEnd, &g.w.CmdStart, &g.w.Label1, &g.w.Label2, &g.w.Label4, &g.w.PicRogo}) {
         control->hide();
     }
-    g.w.Label7.setCaption("16");
+    g.w.Label7.setCaption(AllPiecesCaption());
 }
 
 void OnMnuMoitidoClick(Game& g) { OnCmdMoitidoClick(g); }

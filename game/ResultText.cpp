@@ -11,13 +11,13 @@ int ResultPercentage(int correctCount)
 {
     // Every share is a multiple of 6.25, so the four halves (12.5, 37.5,
     // 62.5, 87.5) must go to the even neighbour, as nearbyint does.
-    return static_cast<int>(std::nearbyint(static_cast<double>(correctCount) / 16 * 100));
+    return static_cast<int>(std::nearbyint(static_cast<double>(correctCount) / kPieces * 100));
 }
 
 std::string ScoreText(int correctCount)
 {
-    return NumberText(correctCount) + texts::kScoreOutOf + NumberText(ResultPercentage(correctCount)) +
-           texts::kPercent;
+    return NumberText(correctCount) + texts::kScoreOutOf + AllPiecesCaption() + texts::kScoreIs +
+           NumberText(ResultPercentage(correctCount)) + texts::kPercent;
 }
 
 const char* FailureMessage(int correctCount)

@@ -1,5 +1,6 @@
 #include "media/DirectXMedia.h"
 
+#include "media/DataFileError.h"
 #include "media/PieceSourceRects.h"
 #include "media/RoundHalfEven.h"
 #include "platform/directx/DirectDraw7.h"
@@ -51,6 +52,17 @@ DirectXMedia::~DirectXMedia() = default;
 
 std::string DirectXMedia::DataFile(const char* name) const { return sys::DataPath(shell_.AppPath, name); }
 
+template <typename Load>
+auto DirectXMedia::LoadDataFile(const char* name, Load load) const
+{
+    const std::string path = DataFile(name);
+    try {
+        return load(path);
+    } catch (const std::exception& error) {
+        throw DataFileError(path, error.what());
+    }
+}
+
 void DirectXMedia::InitDirectX()
 {
     const forms::WindowHandle window = w_.form.hWnd();
@@ -67,13 +79,21 @@ void DirectXMedia::InitDirectX()
     Clipper->SetHWnd(window);
     PrimarySurface->SetClipper(Clipper);
     DescribeOffscreen(PictureDesc);
-    PictureSurface = CreateSurfaceEx(*DDraw, DataFile(sys::datafiles::kDefaultPicture), PictureDesc);
+    PictureSurface = LoadDataFile(sys::datafiles::kDefaultPicture,
+                                  [&](const std::string& path) { return CreateSurfaceEx(*DDraw, path, PictureDesc); });
     DescribeOffscreen(ClearDesc1);
-    ClearSurface1 = DDraw->CreateSurfaceFromFile(DataFile(sys::datafiles::kBeginnerClear1), ClearDesc1);
+    ClearSurface1 = LoadDataFile(sys::datafiles::kBeginnerClear1, [&](const std::string& path) {
+        return DDraw->CreateSurfaceFromFile(path, ClearDesc1);
+    });
     DescribeOffscreen(ClearDesc2);
-    ClearSurface2 = DDraw->CreateSurfaceFromFile(DataFile(sys::datafiles::kBeginnerClear2), ClearDesc2);
-    for (std::size_t i = 0; i < kJingleFiles.size(); ++i)
-        SoundBuffers[i] = DSound->CreateSoundBufferFromFile(DataFile(kJingleFiles[i]), SoundDescs[i], WaveFormats[i]);
+    ClearSurface2 = LoadDataFile(sys::datafiles::kBeginnerClear2, [&](const std::string& path) {
+        return DDraw->CreateSurfaceFromFile(path, ClearDesc2);
+    });
+    for (std::size_t i = 0; i < kJingleFiles.size(); ++i) {
+        SoundBuffers[i] = LoadDataFile(kJingleFiles[i], [&](const std::string& path) {
+            return DSound->CreateSoundBufferFromFile(path, SoundDescs[i], WaveFormats[i]);
+        });
+    }
     DxReady = true;
     shell_.Running = true;
 }

@@ -97,6 +97,9 @@ public:
 
 private:
     std::string DataFile(const char* name) const;
+    // Runs `load` on the data file `name`; any failure names the file.
+    template <typename Load>
+    auto LoadDataFile(const char* name, Load load) const;
     std::shared_ptr<dx::DirectDrawSurface7> LoadFrameOrNothing(const std::string& path, dx::DDSURFACEDESC2& desc);
     void DrawClearFrame();
     // The pieces' rectangles in the picture, worked out again only when its size changes.

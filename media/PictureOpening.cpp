@@ -4,7 +4,7 @@
 
 #include "game/Board.h"
 #include "media/DirectXMedia.h"
-#include "media/MediaTexts.h"
+#include "game/Texts.h"
 #include "platform/directx/DirectDrawSurface7.h"
 #include "platform/forms/DialogBackend.h"
 #include "platform/system/Files.h"
@@ -19,14 +19,30 @@ PictureOpening::PictureOpening(game::Form1& w, game::GameState& s, game::ShellSt
 void PictureOpening::OpenPicture()
 {
     // Whatever fails from here on ends in the one message, and the game goes on.
+    std::string file;
     try {
-        forms::CommonDialog& dialog = w_.CommonDialog1;
-        dialog.setFilter(texts::kPictureFilter);
-        dialog.setDialogTitle(texts::kPictureDialogTitle);
-        dialog.setFileName("");
-        dialog.showOpen();
-        const std::string file = dialog.fileName();
-        if (file.empty() || !sys::IsPlainFile(file)) return;
+        file = AskForPicture();
+    } catch (const std::exception&) {
+        Failed();
+        return;
+    }
+    if (file.empty() || !sys::IsPlainFile(file)) return;
+    OpenPictureFile(file);
+}
+
+std::string PictureOpening::AskForPicture()
+{
+    forms::CommonDialog& dialog = w_.CommonDialog1;
+    dialog.setFilter(game::texts::kPictureFilter);
+    dialog.setDialogTitle(game::texts::kPictureDialogTitle);
+    dialog.setFileName("");
+    dialog.showOpen();
+    return dialog.fileName();
+}
+
+bool PictureOpening::OpenPictureFile(const std::string& file)
+{
+    try {
         shell_.Running = false;
         media_.PictureDesc.lHeight = 0;
         media_.PictureDesc.lWidth = 0;
@@ -35,15 +51,17 @@ void PictureOpening::OpenPicture()
         media_.PreparePieces();
         ShowAllPieces();
         shell_.Running = true;
+        return true;
     } catch (const std::exception&) {
         Failed();
+        return false;
     }
 }
 
 void PictureOpening::Failed()
 {
     if (forms::DialogBackend* dialogs = w_.form.dialogs())
-        dialogs->messageBox(texts::kPictureUnreadable, texts::kApplicationTitle);
+        dialogs->messageBox(game::texts::kPictureUnreadable, game::texts::kApplicationTitle);
     ShowAllPieces();
     shell_.Running = true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/Form1.h"
 #include "game/GameState.h"
 #include "game/Ports.h"
@@ -16,8 +18,14 @@ public:
     PictureOpening(game::Form1& w, game::GameState& s, game::ShellState& shell, DirectXMedia& media);
 
     void OpenPicture() override;
+    // The same from the point where the player has chosen `file`: it becomes
+    // the puzzle, or the one message is shown. Also for a picture named when
+    // the game starts, so a missing file gives the message too. False when
+    // the picture could not be opened.
+    bool OpenPictureFile(const std::string& file);
 
 private:
+    std::string AskForPicture();
     void Failed();
     void ShowAllPieces();
 

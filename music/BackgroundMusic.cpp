@@ -1,5 +1,6 @@
 #include "music/BackgroundMusic.h"
 
+#include "game/Texts.h"
 #include "music/SongCommands.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MenuItem.h"
@@ -9,12 +10,6 @@
 #include "platform/system/ProgramFolder.h"
 
 namespace music {
-namespace {
-
-constexpr const char* kSongFilter = "Midiファイル(*.mid)|*.mid";
-constexpr const char* kSongDialogTitle = "ＢＧＭの選択";
-
-}  // namespace
 
 BackgroundMusic::BackgroundMusic(CommandPort& port, const sys::Clock& clock, Controls controls,
                                  std::function<void()> doEvents, std::string appPath)
@@ -105,8 +100,8 @@ void BackgroundMusic::OnMnuBGMOFFClick()
 void BackgroundMusic::OnMnuSentakuClick()
 {
     forms::CommonDialog& dialog = controls_.CommonDialog1;
-    dialog.setFilter(kSongFilter);
-    dialog.setDialogTitle(kSongDialogTitle);
+    dialog.setFilter(game::texts::kSongFilter);
+    dialog.setDialogTitle(game::texts::kSongDialogTitle);
     dialog.setFileName("");
     dialog.showOpen();
     if (dialog.fileName().empty()) return;

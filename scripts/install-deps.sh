@@ -4,9 +4,11 @@
 set -eu
 
 packages="cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libsdl2-dev libfluidsynth-dev
-timgm6mb-soundfont fonts-ipafont-gothic"
+timgm6mb-soundfont fonts-ipafont-gothic qt6-translations-l10n"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages libgtest-dev libgmock-dev libbenchmark-dev"
+  # Building the Debian package and validating what it installs.
+  packages="$packages dpkg-dev file desktop-file-utils appstream"
 fi
 
 missing=""

@@ -22,12 +22,14 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$DATA" "$RES/icons"
 [ -n "$PREVIEW" ] && mkdir -p "$PREVIEW"
 
-# draw NAME SCRIPT ARGS...: runs a picture script into $WORK/NAME.svg and renders $WORK/NAME.png.
+# draw NAME SCRIPT ARGS...: runs a picture script into $WORK/NAME.svg and renders $WORK/NAME.png,
+# and the same drawing at twice the size, for displays at a pixel ratio above 1, into $WORK/NAME-2x.png.
 draw() {
     local name=$1 script=$2
     shift 2
     (cd "$ART" && python3 "$script" "$@") > "$WORK/$name.svg"
     rsvg-convert "$WORK/$name.svg" -o "$WORK/$name.png"
+    rsvg-convert -z 2 "$WORK/$name.svg" -o "$WORK/$name-2x.png"
     if [ -n "$PREVIEW" ]; then cp "$WORK/$name.png" "$PREVIEW/"; fi
 }
 
@@ -48,25 +50,30 @@ for frame in 1 2; do
 done
 draw background background.py
 convert "$WORK/background.png" -strip -sampling-factor 1x1 -quality 92 "$RES/background.jpg"
-draw logo badges.py logo
-bmp24 "$WORK/logo.png" "$RES/logo.bmp"
-draw stage-beginner badges.py beginner
-bmp24 "$WORK/stage-beginner.png" "$RES/stage-beginner.bmp"
-draw stage-advanced badges.py advanced
-bmp24 "$WORK/stage-advanced.png" "$RES/stage-advanced.bmp"
+convert "$WORK/background-2x.png" -strip -sampling-factor 1x1 -quality 92 "$RES/background@2x.jpg"
+for badge in logo stage-beginner stage-advanced; do
+    draw "$badge" badges.py "${badge#stage-}"
+    bmp24 "$WORK/$badge.png" "$RES/$badge.bmp"
+    bmp24 "$WORK/$badge-2x.png" "$RES/$badge@2x.bmp"
+done
 
 echo "icons"
 (cd "$ART" && python3 icon.py app) > "$RES/icons/soratopi.svg"
-for size in 48 64 128 256; do
-    rsvg-convert -w "$size" -h "$size" "$RES/icons/soratopi.svg" -o "$RES/icons/soratopi-$size.png"
-done
 (cd "$ART" && python3 icon.py small) > "$WORK/window-icon.svg"
+# The installed icon theme's sizes: up to 32 px the piece with fewer details.
+for size in 16 22 24 32 48 64 128 256; do
+    icon_svg=$([ "$size" -le 32 ] && echo "$WORK/window-icon.svg" || echo "$RES/icons/soratopi.svg")
+    rsvg-convert -w "$size" -h "$size" "$icon_svg" -o "$RES/icons/soratopi-$size.png"
+done
 rsvg-convert -w 32 -h 32 "$WORK/window-icon.svg" -o "$WORK/window-icon.png"
+rsvg-convert -w 64 -h 64 "$WORK/window-icon.svg" -o "$WORK/window-icon-2x.png"
 convert "$WORK/window-icon.png" -channel A -threshold 50% +channel +dither -colors 255 \
     PNG32:"$WORK/window-icon-256.png"
-python3 "$ART/ico.py" "$RES/window-icon.ico" "$WORK/window-icon.png" "$WORK/window-icon-256.png@8"
+# The 32-pixel images come first: they are what a reader takes by default.
+python3 "$ART/ico.py" "$RES/window-icon.ico" "$WORK/window-icon.png" "$WORK/window-icon-256.png@8" \
+    "$WORK/window-icon-2x.png"
 draw cursor icon.py cursor
-python3 "$ART/ico.py" "$DATA/ziguso.ico" "$WORK/cursor.png"
+python3 "$ART/ico.py" "$DATA/ziguso.ico" "$WORK/cursor.png" "$WORK/cursor-2x.png"
 python3 "$ART/ico.py" "$DATA/tomei.ico" blank:32x32
 python3 "$ART/ico.py" "$RES/blank-pointer.ico" blank:16x16
 

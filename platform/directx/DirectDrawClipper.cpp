@@ -15,7 +15,7 @@ QRegion DirectDrawClipper::clipRegion() const
 {
     if (window_ == 0) return QRegion();
     const QRegion visible = screen_.clipRegion();
-    const QRect window = screen_.windowRect(window_);
+    const QRect window = screen_.toDevice(screen_.windowRect(window_));
     return window.contains(visible.boundingRect()) ? visible : visible.intersected(window);
 }
 

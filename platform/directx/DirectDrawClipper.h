@@ -24,7 +24,7 @@ public:
     void SetHWnd(forms::WindowHandle hwnd) { window_ = hwnd; }
     forms::WindowHandle GetHWnd() const { return window_; }
 
-    // Where a blit may paint now, in screen pixels; nothing without a window.
+    // Where a blit may paint now, in the screen's device pixels; nothing without a window.
     QRegion clipRegion() const;
 
 private:

@@ -36,7 +36,7 @@ QImage BlankPixels(QSize size)
 }  // namespace
 
 DirectDrawSurface7::DirectDrawSurface7(forms::Screen& screen, std::shared_ptr<const ReleaseTrace> trace)
-    : screen_(&screen), size_(screen.image().size()), trace_(std::move(trace))
+    : screen_(&screen), size_(screen.logicalSize()), trace_(std::move(trace))
 {
 }
 
@@ -93,7 +93,7 @@ std::int32_t DirectDrawSurface7::blitRects(const RECT& dest, const DirectDrawSur
     if (!source) return DDERR_INVALIDPARAMS;
     from = ToQRect(sourceRect);
     if (from.isEmpty() || !QRect(QPoint(0, 0), source->size()).contains(from)) return DDERR_INVALIDRECT;
-    to = MapToStored(ToQRect(dest), size_, pixels().size());
+    to = storedArea(ToQRect(dest));
     if (to.isEmpty() || to.width() > kMaxStretchSide || to.height() > kMaxStretchSide) return DDERR_INVALIDRECT;
     return DD_OK;
 }
@@ -104,6 +104,12 @@ void DirectDrawSurface7::paint(const Bitmap& bitmap)
     const QRect all(QPoint(0, 0), bitmap.size());
     const QImage whole = StretchArea(bitmap.pixels(), bitmap.size(), all, target.size());
     contentChanged(CopyInto(target, whole, QPoint(0, 0), QRegion(target.rect())));
+}
+
+QRect DirectDrawSurface7::storedArea(const QRect& area) const
+{
+    // The screen maps each edge onto its device pixels, the same way it maps its windows.
+    return screen_ ? screen_->toDevice(area) : MapToStored(area, size_, pixels_.size());
 }
 
 QImage DirectDrawSurface7::stretchedArea(const QRect& area, QSize to)

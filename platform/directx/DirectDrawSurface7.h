@@ -20,9 +20,10 @@ namespace dx {
 
 class DirectDrawClipper;
 
-// A surface: the visible screen (the compositor's screen image), or an
-// off-screen image standing for size() pixels (stored no larger than
-// StoredSize(size()), and addressed in its full-size pixels).
+// A surface: the visible screen (the compositor's screen image, addressed
+// in the client area's logical pixels and stored in the display's device
+// pixels), or an off-screen image standing for size() pixels (stored no
+// larger than StoredSize(size()), and addressed in its full-size pixels).
 class DirectDrawSurface7 {
 public:
     DirectDrawSurface7(forms::Screen& screen, std::shared_ptr<const ReleaseTrace> trace);
@@ -69,6 +70,8 @@ private:
     // The source and destination rectangles, in stored pixels, of a blit; an error code for a bad one.
     std::int32_t blitRects(const RECT& dest, const DirectDrawSurface7* source, const RECT& sourceRect, QRect& from,
                            QRect& to);
+    // Where an area given in the surface's pixels lies in what it stores.
+    QRect storedArea(const QRect& area) const;
     // `area` stretched onto `to`; kept while the content stays, since the
     // drawing pass asks for the same pieces on every frame.
     QImage stretchedArea(const QRect& area, QSize to);

@@ -10,7 +10,9 @@ inline constexpr std::int64_t kMaxPicturePixels = 200'000'000;
 
 // Surfaces and pictures keep at most this many pixels along either side and
 // stand for their full size by scaling: no piece is drawn larger than 70
-// pixels and no frame wider than the window, so more detail is never seen.
+// logical pixels, 140 device pixels at ratio 2, and the whole picture never
+// wider than the 282-pixel board, so a picture up to 16:9 keeps every pixel
+// a display at ratio 2 can show.
 inline constexpr int kMaxStoredSide = 1024;
 
 // A stretch never makes an image larger than this along a side: far more

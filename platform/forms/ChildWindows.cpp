@@ -7,6 +7,7 @@
 #include "platform/forms/ClientArea.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/ControlRect.h"
+#include "platform/forms/DevicePixels.h"
 #include "platform/forms/Fonts.h"
 
 namespace forms {
@@ -19,7 +20,7 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(p
 void PictureBoxWidget::sync()
 {
     setGeometry(ControlRect(box_));
-    setCursor(PointerFor(box_.mousePointer(), box_.mouseIcon()));
+    setCursor(PointerFor(box_.mousePointer(), box_.mouseIcon(), devicePixelRatioF()));
     setVisible(box_.visible());
     update();
 }
@@ -28,10 +29,14 @@ void PictureBoxWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(box_.backColor()));
-    if (const QImage* picture = box_.picture().image()) painter.drawImage(0, 0, *picture);
+    if (const QImage* picture = box_.picture().imageAt(devicePixelRatioF())) {
+        // A doubled image says so itself and is drawn at the picture's size.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QPointF(0, 0), *picture);
+    }
     if (box_.borderStyle() == 1) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // One logical pixel at any ratio.
+        for (const QRect& side : BoxSides(rect())) painter.fillRect(side, Qt::black);
     }
 }
 
@@ -60,13 +65,14 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const bool pressed = isDown();
     painter.fillRect(rect(), ToQColor(button_.backColor()));
-    // A raised bevel, sunk while pressed.
-    painter.setPen(pressed ? QColor(64, 64, 64) : QColor(Qt::white));
-    painter.drawLine(0, 0, width() - 1, 0);
-    painter.drawLine(0, 0, 0, height() - 1);
-    painter.setPen(pressed ? QColor(Qt::white) : QColor(64, 64, 64));
-    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
-    painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    // A raised bevel, sunk while pressed: strips one logical pixel wide, solid at any ratio.
+    const auto [top, bottom, left, right] = BoxSides(rect());
+    const QColor light(Qt::white);
+    const QColor dark(64, 64, 64);
+    painter.fillRect(top, pressed ? dark : light);
+    painter.fillRect(left, pressed ? dark : light);
+    painter.fillRect(bottom, pressed ? light : dark);
+    painter.fillRect(right, pressed ? light : dark);
     painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
     painter.setFont(font());
     const QRect textRect = rect().adjusted(2, 2, -2, -2).translated(pressed ? 1 : 0, pressed ? 1 : 0);

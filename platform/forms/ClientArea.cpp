@@ -1,15 +1,20 @@
 #include "platform/forms/ClientArea.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace forms {
 
-QCursor PointerFor(int kind, const Picture& icon)
+QCursor PointerFor(int kind, const Picture& icon, qreal ratio)
 {
     if (kind != kCustomPointer) return QCursor(Qt::ArrowCursor);
-    if (const QImage* image = icon.image()) {
-        return QCursor(QPixmap::fromImage(*image), image->width() / 2, image->height() / 2);
+    if (const QImage* image = icon.imageAt(ratio)) {
+        // The hot spot is the middle of the icon. X11 takes it in the pixels
+        // of the image, other window systems in logical pixels.
+        const qreal scale = QGuiApplication::platformName() == QLatin1String("xcb") ? image->devicePixelRatio() : 1.0;
+        return QCursor(QPixmap::fromImage(*image), static_cast<int>(icon.width() / 2 * scale),
+                       static_cast<int>(icon.height() / 2 * scale));
     }
     return QCursor(Qt::BlankCursor);
 }
@@ -39,21 +44,42 @@ ClientArea::ClientArea(Form& form, Screen& screen, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    followPixelRatio();
     updatePointer();
 }
 
 void ClientArea::present()
 {
+    followPixelRatio();
     const QRegion damage = screen_.takeDamage();
-    if (!damage.isEmpty()) update(damage);
+    if (!damage.isEmpty()) update(screen_.scale().toLogical(damage));
 }
 
-void ClientArea::updatePointer() { setCursor(PointerFor(form_.mousePointer(), form_.mouseIcon())); }
+void ClientArea::followPixelRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == screen_.devicePixelRatio()) return;
+    screen_.setDevicePixelRatio(ratio);
+    updatePointer();
+}
+
+void ClientArea::updatePointer()
+{
+    setCursor(PointerFor(form_.mousePointer(), form_.mouseIcon(), screen_.devicePixelRatio()));
+}
 
 void ClientArea::paintEvent(QPaintEvent* event)
 {
+    followPixelRatio();
     QPainter painter(this);
-    for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), screen_.image(), rect);
+    const QImage& image = screen_.image();
+    if (screen_.scale().isIdentity()) {
+        for (const QRect& rect : event->region()) painter.drawImage(rect.topLeft(), image, rect);
+        return;
+    }
+    // The screen's device pixels land one for one on the display's.
+    painter.setClipRegion(event->region());
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / screen_.devicePixelRatio()), image);
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) { forward(form_.onMouseDown, *event, event->button()); }

@@ -26,14 +26,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Redraws the screen at the display's pixel ratio when the window has moved to another display.
+    void followPixelRatio();
     void forward(const Form::MouseHandler& handler, const QMouseEvent& event, Qt::MouseButtons buttons);
 
     Form& form_;
     Screen& screen_;
 };
 
-// The pointer for a pointer kind and icon: 99 shows the icon, anything else the arrow.
-QCursor PointerFor(int kind, const Picture& icon);
+// The pointer for a pointer kind and icon at a device pixel ratio: 99 shows
+// the icon, anything else the arrow.
+QCursor PointerFor(int kind, const Picture& icon, qreal ratio);
 
 // The form's mouse-button code for a Qt button: 1 left, 2 right, 4 middle.
 int ButtonCode(Qt::MouseButtons buttons);

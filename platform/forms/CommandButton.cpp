@@ -2,8 +2,8 @@
 
 namespace forms {
 
-CommandButton::CommandButton(std::string name, WindowHandle handle)
-    : Control(std::move(name), ControlKind::CommandButton), handle_(handle)
+CommandButton::CommandButton(std::string name, WindowHandle handle, Accessible accessible)
+    : Control(std::move(name), ControlKind::CommandButton, accessible), handle_(handle)
 {
 }
 

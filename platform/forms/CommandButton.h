@@ -9,7 +9,7 @@ namespace forms {
 // A push button with a coloured face; its caption wraps inside it when too wide.
 class CommandButton final : public Control {
 public:
-    CommandButton(std::string name, WindowHandle handle);
+    CommandButton(std::string name, WindowHandle handle, Accessible accessible = {});
 
     WindowHandle hWnd() const { return handle_; }
     WindowHandle windowHandle() const override { return handle_; }

@@ -4,7 +4,10 @@
 
 namespace forms {
 
-Control::Control(std::string name, ControlKind kind) : name_(std::move(name)), kind_(kind) {}
+Control::Control(std::string name, ControlKind kind, Accessible accessible)
+    : name_(std::move(name)), kind_(kind), accessible_(accessible)
+{
+}
 
 bool Control::isChildWindow() const
 {
@@ -50,6 +53,17 @@ void Control::setCaption(std::string caption)
     if (caption == caption_) return;
     caption_ = std::move(caption);
     changed();
+}
+
+std::string Control::accessibleName() const
+{
+    std::string name = accessible_.name;
+    const std::size_t slot = name.find("%1");
+    if (slot == std::string::npos) return name;
+    const std::size_t first = caption_.find_first_not_of(" \r\n");
+    const std::size_t last = caption_.find_last_not_of(" \r\n");
+    const std::string shown = first == std::string::npos ? "" : caption_.substr(first, last - first + 1);
+    return name.replace(slot, 2, shown);
 }
 
 void Control::addObserver(ControlObserver* observer) { observers_.push_back(observer); }

@@ -18,11 +18,18 @@ public:
 
 enum class ControlKind { PictureBox, Image, Label, CommandButton };
 
+// What a screen reader says of a control: its name, in which "%1" stands for
+// the caption as shown, and what the control is for.
+struct Accessible {
+    const char* name = "";
+    const char* description = "";
+};
+
 // What every control of the window has: a name from the design, a place in
 // pixels of the client area, and the Visible, Enabled and Caption properties.
 class Control {
 public:
-    Control(std::string name, ControlKind kind);
+    Control(std::string name, ControlKind kind, Accessible accessible = {});
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -56,6 +63,10 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
 
+    // The name with the caption put in, trimmed of the blanks that place it.
+    std::string accessibleName() const;
+    const char* accessibleDescription() const { return accessible_.description; }
+
     void addObserver(ControlObserver* observer);
     void removeObserver(ControlObserver* observer);
 
@@ -72,6 +83,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     std::string caption_;
+    Accessible accessible_;
     std::vector<ControlObserver*> observers_;
 };
 

@@ -12,6 +12,19 @@
 #include "platform/forms/QtDialogs.h"
 
 namespace forms {
+namespace {
+
+// The icon at its own size, and doubled where the artwork has it.
+QIcon WindowIcon(const Picture& picture)
+{
+    QIcon icon;
+    for (const QImage* image : {picture.image(), picture.imageAt(2.0)}) {
+        if (image) icon.addPixmap(QPixmap::fromImage(*image));
+    }
+    return icon;
+}
+
+}  // namespace
 
 FormView::FormView(Form& form, Screen& screen)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -21,7 +34,7 @@ FormView::FormView(Form& form, Screen& screen)
       dialogs_(std::make_unique<QtDialogs>(this))
 {
     setWindowTitle(QString::fromStdString(form.caption));
-    if (const QImage* icon = form.icon.image()) setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
+    setWindowIcon(WindowIcon(form.icon));
     client_ = new ClientArea(form, screen, this);
     setCentralWidget(client_);
     buildMenus();

@@ -9,7 +9,10 @@ enum class Alignment { Left, Center };
 // Text painted as part of the form with a transparent background; not a window.
 class Label final : public Control {
 public:
-    explicit Label(std::string name) : Control(std::move(name), ControlKind::Label) {}
+    explicit Label(std::string name, Accessible accessible = {})
+        : Control(std::move(name), ControlKind::Label, accessible)
+    {
+    }
 
     Color foreColor() const { return foreColor_; }
     void setForeColor(Color color) { foreColor_ = color; changed(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <memory>
 #include <string>
 
@@ -8,23 +9,33 @@ class QImage;
 namespace forms {
 
 // A picture held by a control: a background, a logo, a pointer icon. Copies
-// share one image. A null picture shows nothing.
+// share one image. A null picture shows nothing. Artwork may come with a
+// second image drawn at twice the size, for displays at a higher pixel ratio;
+// the picture's size is always that of its first image.
 class Picture {
 public:
     Picture() = default;
     explicit Picture(const QImage& image);
+    // `doubled` must be twice `image`'s size; anything else is left out.
+    Picture(const QImage& image, const QImage& doubled);
 
     bool isNull() const { return image_ == nullptr; }
     int width() const;
     int height() const;
     // Only the Qt side of the toolkit looks inside.
     const QImage* image() const { return image_.get(); }
+    // The image to show at a device pixel ratio: the doubled one above 1,
+    // when there is one (its device pixel ratio set to 2), else the first.
+    const QImage* imageAt(qreal ratio) const;
 
 private:
     std::shared_ptr<const QImage> image_;
+    std::shared_ptr<const QImage> doubled_;
 };
 
-// Loads a picture or icon file (or a ":/" resource); a null picture when it cannot be read.
+// Loads a picture or icon file (or a ":/" resource); a null picture when it
+// cannot be read. The doubled image is "name@2x.ext" beside the file, or, in
+// an icon file, an image twice the size of its first.
 Picture LoadPicture(const std::string& path);
 
 }  // namespace forms

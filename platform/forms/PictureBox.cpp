@@ -2,8 +2,8 @@
 
 namespace forms {
 
-PictureBox::PictureBox(std::string name, WindowHandle handle)
-    : Control(std::move(name), ControlKind::PictureBox), handle_(handle)
+PictureBox::PictureBox(std::string name, WindowHandle handle, Accessible accessible)
+    : Control(std::move(name), ControlKind::PictureBox, accessible), handle_(handle)
 {
 }
 

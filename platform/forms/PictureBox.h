@@ -9,7 +9,7 @@ namespace forms {
 // boxes whose rectangles carry the pieces and the clear animation.
 class PictureBox final : public Control {
 public:
-    PictureBox(std::string name, WindowHandle handle);
+    PictureBox(std::string name, WindowHandle handle, Accessible accessible = {});
 
     WindowHandle hWnd() const { return handle_; }
     WindowHandle windowHandle() const override { return handle_; }

@@ -5,9 +5,11 @@
 
 #include "platform/forms/Colors.h"
 #include "platform/forms/ControlRect.h"
+#include "platform/forms/DevicePixels.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/ImageBox.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/LabelLayout.h"
 
 namespace forms {
 namespace {
@@ -15,41 +17,23 @@ namespace {
 // 96 dots per inch, so point sizes come out as on the screen.
 constexpr int kDotsPerMeter = 3780;
 
-QImage BlankImage(int width, int height)
+QImage BlankImage(QSize size)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
     return image;
 }
 
-QString LabelText(const Label& label)
+QPoint RoundedPoint(float x, float y)
 {
-    // A carriage return alone starts a new line, as the design's captions expect.
-    return QString::fromStdString(label.caption()).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
-
-// Where a label's text lands: a self-sizing label takes the size of its text.
-QRect LabelRect(const Label& label, const QRect& designRect)
-{
-    if (!label.autoSize()) return designRect;
-    const QFontMetrics metrics(ToQFont(label.font()), nullptr);
-    const QString text = LabelText(label);
-    if (label.wordWrap()) {
-        const QRect wrapped = metrics.boundingRect(QRect(designRect.topLeft(), QSize(designRect.width(), 10000)),
-                                                   Qt::TextWordWrap, text);
-        return QRect(designRect.topLeft(), QSize(designRect.width(), std::max(wrapped.height(), 1)));
-    }
-    const QRect extent = metrics.boundingRect(QRect(designRect.topLeft(), QSize(10000, 10000)), 0, text);
-    return QRect(designRect.topLeft(), QSize(std::max(extent.width(), 1), std::max(extent.height(), 1)));
+    return QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
 }
 
 }  // namespace
 
 Screen::Screen(Form& form)
-    : form_(form),
-      kept_(BlankImage(form.scaleWidth(), form.scaleHeight())),
-      screen_(BlankImage(form.scaleWidth(), form.scaleHeight()))
+    : form_(form), kept_(BlankImage(logicalSize())), screen_(BlankImage(logicalSize()))
 {
     for (Control* control : form_.controls()) {
         control->addObserver(this);
@@ -57,7 +41,7 @@ Screen::Screen(Form& form)
     }
     form_.setSurface(this);
     resetKeptImage();
-    repaint(screen_.rect());
+    repaint(QRect(QPoint(0, 0), logicalSize()));
 }
 
 Screen::~Screen()
@@ -66,12 +50,28 @@ Screen::~Screen()
     for (Control* control : form_.controls()) control->removeObserver(this);
 }
 
+QSize Screen::logicalSize() const { return QSize(form_.scaleWidth(), form_.scaleHeight()); }
+
+void Screen::setDevicePixelRatio(qreal ratio)
+{
+    if (!(ratio > 0) || !std::isfinite(ratio) || ratio == scale_.ratio()) return;
+    scale_ = DeviceScale(ratio);
+    kept_ = BlankImage(scale_.toDevice(logicalSize()));
+    screen_ = BlankImage(kept_.size());
+    clip_.reset();
+    deferred_ = QRegion();
+    damage_ = QRegion();
+    resetKeptImage();
+    for (const KeptLine& line : keptLines_) drawKeptLine(line);
+    repaint(QRect(QPoint(0, 0), logicalSize()));
+}
+
 QRegion Screen::clipRegion() const
 {
     if (clip_) return *clip_;
     QRegion region(screen_.rect());
     for (const Control* control : form_.controls()) {
-        if (control->isChildWindow() && control->visible()) region -= ControlRect(*control);
+        if (control->isChildWindow() && control->visible()) region -= toDevice(ControlRect(*control));
     }
     clip_ = region;
     return region;
@@ -79,7 +79,7 @@ QRegion Screen::clipRegion() const
 
 QRect Screen::windowRect(WindowHandle handle) const
 {
-    if (handle == form_.hWnd()) return screen_.rect();
+    if (handle == form_.hWnd()) return QRect(QPoint(0, 0), logicalSize());
     const Control* control = form_.findWindow(handle);
     return control ? ControlRect(*control) : QRect();
 }
@@ -87,42 +87,53 @@ QRect Screen::windowRect(WindowHandle handle) const
 void Screen::resetKeptImage()
 {
     kept_.fill(ToQColor(form_.backColor));
-    if (const QImage* background = form_.picture.image()) {
-        QPainter painter(&kept_);
-        painter.drawImage(0, 0, *background);
+    if (form_.picture.isNull()) return;
+    QPainter painter(&kept_);
+    DrawPicture(painter, fitted_, form_.picture, scale_.ratio(),
+                toDevice(QRect(0, 0, form_.picture.width(), form_.picture.height())));
+}
+
+void Screen::drawKeptLine(const KeptLine& line)
+{
+    const QColor colour = ToQColor(line.color);
+    if (line.box) {
+        // One logical pixel wide at any ratio, with no blending at its edges.
+        for (const QRect& side : BoxSides(QRect(line.from, line.to).normalized()))
+            FillArea(kept_, toDevice(side), colour);
+        return;
     }
+    QPainter painter(&kept_);
+    painter.scale(scale_.ratio(), scale_.ratio());
+    painter.setPen(colour);
+    painter.drawLine(line.from, line.to);
 }
 
 void Screen::repaint(const QRect& area)
 {
-    const QRect clipped = area.intersected(screen_.rect());
-    if (clipped.isEmpty()) return;
-    {
-        QPainter painter(&screen_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(clipped.topLeft(), kept_, clipped);
-    }
-    paintWindowlessControls(clipped);
-    damage_ += clipped;
+    const QRect device = toDevice(area).intersected(screen_.rect());
+    if (device.isEmpty()) return;
+    CopyArea(screen_, kept_, device);
+    paintWindowlessControls(device);
+    damage_ += device;
 }
 
-void Screen::paintWindowlessControls(const QRect& area)
+void Screen::paintWindowlessControls(const QRect& deviceArea)
 {
+    const QTransform logical = QTransform::fromScale(scale_.ratio(), scale_.ratio());
     QPainter painter(&screen_);
-    painter.setClipRect(area);
+    painter.setClipRect(deviceArea);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const Control* control : form_.controls()) {
         if (!control->visible()) continue;
         if (const auto* image = dynamic_cast<const ImageBox*>(control)) {
-            if (const QImage* picture = image->picture().image())
-                painter.drawImage(ControlRect(*image).topLeft(), *picture);
+            const QRect rect(ControlRect(*image).topLeft(), QSize(image->picture().width(), image->picture().height()));
+            painter.resetTransform();
+            DrawPicture(painter, fitted_, image->picture(), scale_.ratio(), toDevice(rect));
         } else if (const auto* label = dynamic_cast<const Label*>(control)) {
-            const QRect rect = LabelRect(*label, ControlRect(*label));
-            const int alignment = (label->alignment() == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft)
-                | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            painter.setTransform(logical);
             painter.setFont(ToQFont(label->font()));
             painter.setPen(ToQColor(label->foreColor()));
-            painter.drawText(rect, alignment, LabelText(*label));
+            painter.drawText(LabelRect(*label, ControlRect(*label)), LabelAlignment(*label), LabelText(*label));
         }
     }
 }
@@ -144,28 +155,24 @@ QRegion Screen::takeDamage()
 
 void Screen::cls()
 {
+    keptLines_.clear();
     resetKeptImage();
     deferred_ = QRegion();
-    repaint(screen_.rect());
+    repaint(QRect(QPoint(0, 0), logicalSize()));
 }
 
 void Screen::refresh()
 {
     deferred_ = QRegion();
-    repaint(screen_.rect());
+    repaint(QRect(QPoint(0, 0), logicalSize()));
 }
 
 void Screen::line(float x1, float y1, float x2, float y2, Color color, bool box)
 {
-    const QPoint from(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
-    const QPoint to(static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)));
-    QPainter painter(&kept_);
-    painter.setPen(ToQColor(color));
-    if (box)
-        painter.drawRect(QRect(from, to).normalized().adjusted(0, 0, -1, -1));
-    else
-        painter.drawLine(from, to);
-    deferred_ += QRect(from, to).normalized();
+    const KeptLine line{RoundedPoint(x1, y1), RoundedPoint(x2, y2), color, box};
+    keptLines_.push_back(line);
+    drawKeptLine(line);
+    deferred_ += QRect(line.from, line.to).normalized();
 }
 
 void Screen::controlChanged(Control& control)

@@ -5,8 +5,11 @@
 #include <QRect>
 #include <QRegion>
 #include <optional>
+#include <vector>
 
 #include "platform/forms/Control.h"
+#include "platform/forms/DeviceScale.h"
+#include "platform/forms/FittedPictures.h"
 #include "platform/forms/Form.h"
 
 namespace forms {
@@ -16,6 +19,9 @@ namespace forms {
 // sees: the kept image with the windowless controls painted over it), and
 // whatever the blitter paints straight onto the screen, which the next
 // repaint of that area wipes.
+//
+// Everything above the screen speaks the design's logical pixels; the kept
+// image and the screen hold device pixels, at the display's pixel ratio.
 class Screen final : public FormSurface, public ControlObserver {
 public:
     explicit Screen(Form& form);
@@ -23,22 +29,33 @@ public:
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
-    // What the player sees; the blitter paints here, in client coordinates.
+    // What the player sees, in device pixels; the blitter paints here.
     QImage& image() { return screen_; }
     const QImage& image() const { return screen_; }
     const QImage& keptImage() const { return kept_; }
+    // The client area's size in logical pixels, at any ratio.
+    QSize logicalSize() const;
 
-    // Where the blitter may paint: the client area minus the visible child windows.
+    qreal devicePixelRatio() const { return scale_.ratio(); }
+    // Redraws the kept image and the screen at a new ratio; the blitter's
+    // pixels are gone until its next pass.
+    void setDevicePixelRatio(qreal ratio);
+    // The device pixels of a logical rectangle of the client area: the one
+    // mapping for everything drawn onto the screen.
+    QRect toDevice(const QRect& logical) const { return scale_.toDevice(logical); }
+    const DeviceScale& scale() const { return scale_; }
+
+    // Where the blitter may paint, in device pixels: the client area minus the visible child windows.
     QRegion clipRegion() const;
-    // The rectangle of a window in the screen's coordinates, hidden or not.
+    // The rectangle of a window in logical pixels, hidden or not.
     QRect windowRect(WindowHandle handle) const;
 
-    // Copies the kept image to the screen in `area` and paints the windowless controls there.
+    // Copies the kept image to the screen in the logical `area` and paints the windowless controls there.
     void repaint(const QRect& area);
     // Repaints what changed windowless controls left to repaint; event processing calls this.
     void flushDeferredRepaints();
-    // Pixels of the screen changed since the view last presented it.
-    void markDamaged(const QRect& area) { damage_ += area; }
+    // Device pixels of the screen changed since the view last presented it.
+    void markDamaged(const QRect& device) { damage_ += device; }
     QRegion takeDamage();
 
     void cls() override;
@@ -47,12 +64,24 @@ public:
     void controlChanged(Control& control) override;
 
 private:
+    // A line the form drew on itself, kept to be drawn again at another ratio.
+    struct KeptLine {
+        QPoint from;
+        QPoint to;
+        Color color;
+        bool box;
+    };
+
     void resetKeptImage();
-    void paintWindowlessControls(const QRect& area);
+    void drawKeptLine(const KeptLine& line);
+    void paintWindowlessControls(const QRect& deviceArea);
 
     Form& form_;
+    DeviceScale scale_;
     QImage kept_;
     QImage screen_;
+    std::vector<KeptLine> keptLines_;
+    FittedPictures fitted_;
     QRegion deferred_;
     // The blitter asks for the clip on every blit; it changes only with the child windows.
     mutable std::optional<QRegion> clip_;

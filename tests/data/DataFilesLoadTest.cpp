@@ -65,6 +65,21 @@ TEST(DataFilesLoad, cursorIconsAndDesignPicturesLoad)
         for (int x = 0; x < blank.width(); ++x) ASSERT_EQ(qAlpha(blank.pixel(x, y)), 0) << "the blank pointer";
 }
 
+// Artwork drawn for displays at twice the pixel ratio comes with the design's
+// pictures and the carrying cursor, twice their size.
+TEST(DataFilesLoad, artworkHasItsDoubledImage)
+{
+    testing_support::DesignedForm1 w;
+    const forms::Picture cursor = forms::LoadPicture(ProgramFile(files::kVisibleCursor));
+    for (const forms::Picture* picture : std::initializer_list<const forms::Picture*>{&cursor, &w.form.picture, &w.form.icon, &w.PicRogo.picture(), &w.ImgShokyu.picture(), &w.ImgJokyu.picture()}) {
+        const QImage* doubled = picture->imageAt(2.0);
+        ASSERT_NE(doubled, nullptr);
+        EXPECT_EQ(doubled->size(), QSize(picture->width(), picture->height()) * 2);
+        EXPECT_EQ(doubled->devicePixelRatio(), 2.0);
+        EXPECT_EQ(picture->imageAt(1.0), picture->image());
+    }
+}
+
 struct JingleCase {
     const char* name;
     double shortest;

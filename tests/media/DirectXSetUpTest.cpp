@@ -2,13 +2,13 @@
 #include <memory>
 #include <vector>
 
+#include "media/DataFileError.h"
 #include "platform/audio/AudioFormat.h"
 #include "platform/directx/DirectDraw7.h"
 #include "platform/directx/DirectDrawClipper.h"
 #include "platform/directx/DirectSound.h"
 #include "platform/directx/DirectSoundBuffer.h"
 #include "platform/directx/DirectX7.h"
-#include "platform/directx/DirectXError.h"
 #include "tests/media/MediaFixture.h"
 
 namespace {
@@ -73,8 +73,8 @@ TEST_F(DirectXSetUp, aMissingDataFileStopsTheSetUpWithAnErrorNamingTheFile)
         try {
             setUp.InitDirectX();
             ADD_FAILURE() << "the set-up went through";
-        } catch (const dx::DirectXError& error) {
-            EXPECT_NE(std::string(error.what()).find(program.path(file)), std::string::npos) << error.what();
+        } catch (const media::DataFileError& error) {
+            EXPECT_EQ(error.path, program.path(file)) << error.what();
         }
         EXPECT_FALSE(setUp.DxReady);
         EXPECT_FALSE(shellState.Running);

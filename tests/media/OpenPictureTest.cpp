@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/BoardGeometry.h"
-#include "media/MediaTexts.h"
+#include "game/Texts.h"
 #include "media/PictureOpening.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
 #include "tests/media/MediaFixture.h"
@@ -56,8 +56,8 @@ TEST_F(OpenPicture, asksForAPictureAndStartsANewGameWithIt)
     open(file("data\\new.bmp", Encoded(PiecesPicture({400, 200}), "BMP")));
 
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
-    EXPECT_EQ(dialogs.openRequests[0].filter, media::texts::kPictureFilter);
-    EXPECT_EQ(dialogs.openRequests[0].title, media::texts::kPictureDialogTitle);
+    EXPECT_EQ(dialogs.openRequests[0].filter, game::texts::kPictureFilter);
+    EXPECT_EQ(dialogs.openRequests[0].title, game::texts::kPictureDialogTitle);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(QSize(s.PicWidth, s.PicHeight), QSize(400, 200));
     EXPECT_EQ(QSize(media.PictureDesc.lWidth, media.PictureDesc.lHeight), QSize(400, 200));
@@ -134,7 +134,7 @@ TEST_F(OpenPicture, aFileThatCannotBeReadGivesTheMessageAndKeepsTheGame)
         open(file(name, bytes));
 
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text, media::texts::kPictureUnreadable);
+        EXPECT_EQ(dialogs.messages[0].text, game::texts::kPictureUnreadable);
         EXPECT_EQ(dialogs.messages[0].caption, "Soratopi");
         expectTheGameAsItWas(picture);
         EXPECT_TRUE(std::all_of(s.PieceShown.begin(), s.PieceShown.end(), [](bool shown) { return shown; }));

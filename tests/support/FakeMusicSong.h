@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -43,7 +45,9 @@ inline Bytes MidiFileBytes(std::uint16_t format, std::uint16_t division, std::in
     Bytes file{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, static_cast<std::uint8_t>(format), 0,
                static_cast<std::uint8_t>(tracks.size()), static_cast<std::uint8_t>(division >> 8),
                static_cast<std::uint8_t>(division)};
-    for (const Bytes& track : tracks) file.insert(file.end(), track.begin(), track.end());
+    // Appended byte by byte: a range insert into the fresh 14-byte vector trips
+    // a false overread warning in GCC 12's optimiser.
+    for (const Bytes& track : tracks) std::copy(track.begin(), track.end(), std::back_inserter(file));
     return file;
 }
 

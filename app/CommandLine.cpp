@@ -1,0 +1,80 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "app/QtTranslations.h"
+#include "game/Texts.h"
+
+namespace app {
+namespace {
+
+namespace texts = game::texts;
+
+constexpr int kUsageMistakeStatus = 2;
+constexpr const char* kQuitAfterFirstFrame = "quit-after-first-frame";
+
+#ifndef SORATOPI_VERSION
+#define SORATOPI_VERSION "0"
+#endif
+
+using Outcome = CommandLine::Outcome;
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+
+CommandLine Answer(Outcome outcome, const QString& text)
+{
+    CommandLine line;
+    line.outcome = outcome;
+    line.text = text.toStdString();
+    return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Text(texts::kUsageDescription));
+    // Our own help and version options: Qt's bring untranslated texts and Qt's own extra options.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Text(texts::kUsageHelpHelp));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, Text(texts::kUsageVersionHelp));
+    QCommandLineOption quitAfterFirstFrame(QString::fromLatin1(kQuitAfterFirstFrame));
+    quitAfterFirstFrame.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, version, quitAfterFirstFrame});
+    const QString picture = Text(texts::kUsagePicture);
+    parser.addPositionalArgument(picture, Text(texts::kUsagePictureHelp), QStringLiteral("[%1]").arg(picture));
+
+    if (!parser.parse(arguments)) return Answer(Outcome::Mistake, parser.errorText() + '\n' + parser.helpText());
+    if (parser.isSet(help)) return Answer(Outcome::Help, parser.helpText());
+    if (parser.isSet(version)) return Answer(Outcome::Version, Text(texts::kVersionName) + " " SORATOPI_VERSION "\n");
+    const QStringList pictures = parser.positionalArguments();
+    if (pictures.size() > 1) {
+        return Answer(Outcome::Mistake, Text(texts::kUsageOnePictureOnly) + '\n' + parser.helpText());
+    }
+    CommandLine line;
+    if (!pictures.isEmpty()) line.picture = pictures.front().toStdString();
+    line.quitAfterFirstFrame = parser.isSet(quitAfterFirstFrame);
+    return line;
+}
+
+QStringList ProgramArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int AnswerWithoutPlaying(int argc, char** argv)
+{
+    // A core application is enough for Qt's translated words, and needs no display.
+    QCoreApplication application(argc, argv);
+    InstallQtTranslations(application);
+    const CommandLine line = ParseCommandLine(ProgramArguments(argc, argv));
+    const bool mistake = line.outcome == CommandLine::Outcome::Mistake;
+    std::fputs(line.text.c_str(), mistake ? stderr : stdout);
+    return mistake ? kUsageMistakeStatus : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <array>
+
+#include "platform/forms/FittedPictures.h"
+#include "platform/forms/Picture.h"
+
+class QPainter;
+
+namespace forms {
+
+// The four one-pixel sides of `box`, along its outermost pixels.
+std::array<QRect, 4> BoxSides(const QRect& box);
+
+// Copies `area` of `from` onto the same place in `to`; both 32-bit RGB of one size.
+void CopyArea(QImage& to, const QImage& from, const QRect& area);
+
+// Fills `area` of `image` with `colour`, cut to the image.
+void FillArea(QImage& image, const QRect& area, const QColor& colour);
+
+// Draws `picture` filling `deviceRect` of the painter's (untransformed)
+// device: its own pixels when they fit exactly, else its best image for
+// `ratio` resampled smoothly to the device size.
+void DrawPicture(QPainter& painter, FittedPictures& fitted, const Picture& picture, qreal ratio,
+                 const QRect& deviceRect);
+
+}  // namespace forms

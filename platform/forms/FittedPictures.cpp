@@ -1,0 +1,18 @@
+#include "platform/forms/FittedPictures.h"
+
+namespace forms {
+
+const QImage* FittedPictures::fitted(const Picture& picture, qreal ratio, QSize deviceSize)
+{
+    const QImage* source = picture.imageAt(ratio);
+    if (!source || source->size() == deviceSize) return source;
+    for (const Entry& entry : entries_) {
+        if (entry.source == source->cacheKey() && entry.size == deviceSize) return &entry.image;
+    }
+    if (entries_.size() >= kMaxEntries) entries_.clear();
+    entries_.push_back(
+        {source->cacheKey(), deviceSize, source->scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)});
+    return &entries_.back().image;
+}
+
+}  // namespace forms

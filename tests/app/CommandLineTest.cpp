@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "game/Texts.h"
+#include "tests/fixtures/pictures/PictureFiles.h"
+
+// The program itself, started the way a player or a launcher starts it:
+// what each command line prints, and with what exit status.
+namespace {
+
+using Environment = std::function<void(QProcessEnvironment&)>;
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Result RunProgram(const QStringList& arguments, const Environment& adjust)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("SORATOPI_DEBUG"));
+    // No sound card, as on a build machine: the audio probe must stay quiet too.
+    environment.remove(QStringLiteral("SDL_AUDIODRIVER"));
+    if (adjust) adjust(environment);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(SORATOPI_BINARY_DIR "/soratopi"), arguments);
+    Result result;
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return result;
+    }
+    result.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    result.out = QString::fromUtf8(program.readAllStandardOutput());
+    result.err = QString::fromUtf8(program.readAllStandardError());
+    return result;
+}
+
+struct Case {
+    const char* what;
+    QStringList arguments;
+    Environment environment;
+    int status;
+    // Patterns that must match the whole stream.
+    QString out;
+    QString err;
+};
+
+void NoDisplay(QProcessEnvironment& environment)
+{
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65000"));
+}
+
+bool WholeMatch(const QString& pattern, const QString& text)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+}
+
+TEST(CommandLine, eachArgumentListGivesItsOutputAndStatus)
+{
+    QTemporaryDir dir;
+    const QByteArray jpeg = picture_files::Encoded(QImage(300, 200, QImage::Format_RGB32), "JPEG");
+    const QString picture =
+        QString::fromStdString(picture_files::WriteBytes(dir.filePath(QStringLiteral("sky.jpg")), jpeg));
+    const QString noDisplay = QRegularExpression::escape(QString::fromUtf8(game::texts::kNoDisplay));
+    const Case cases[] = {
+        {"help", {"--help"}, {}, 0,
+         R"(使い方: .*soratopi \[オプション\] \[絵\]\n(.*\n)*  -v, --version .*\n(.*\n)*)", ""},
+        {"short help", {"-h"}, {}, 0, R"(使い方: (.*\n)+)", ""},
+        {"version", {"--version"}, {}, 0, R"(ソラトピース \(soratopi\) \d+\.\d+\.\d+\n)", ""},
+        {"unknown option", {"--bogus"}, {}, 2, "", R"('bogus' .*\n使い方: (.*\n)+)"},
+        {"two pictures", {"a.jpg", "b.jpg"}, {}, 2, "",
+         R"(絵のファイルは一つだけ指定できます。\n使い方: (.*\n)+)"},
+        {"no argument: a quiet start", {"--quit-after-first-frame"}, {}, 0, "", ""},
+        {"a good picture: a quiet start", {picture, "--quit-after-first-frame"}, {}, 0, "", ""},
+        {"an unreachable display", {}, NoDisplay, 1, "", noDisplay},
+        {"an unknown platform", {},
+         [](QProcessEnvironment& environment) {
+             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonsense"));
+         },
+         1, "", noDisplay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result result = RunProgram(c.arguments, c.environment);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_TRUE(WholeMatch(c.out, result.out)) << result.out.toStdString();
+        EXPECT_TRUE(WholeMatch(c.err, result.err)) << result.err.toStdString();
+    }
+}
+
+}  // namespace
