@@ -133,9 +133,15 @@ void DesignMenus(game::Form1& w)
     w.MnuBGM.addItem(w.MnuBGMOFF);
     w.MnuBGM.addItem(w.MnuBar);
     w.MnuBGM.addItem(w.MnuSentaku);
+    // Only the music's two entries carry a check mark; the rest are plain commands.
+    w.MnuBGMON.setCheckable(true);
+    w.MnuBGMOFF.setCheckable(true);
     w.MnuBGMON.setChecked(true);
     w.MnuBGMOFF.setChecked(false);
-
+    // Keys beyond the design, for play without a mouse; F10 opens the first menu.
+    w.MnuHelp.setShortcut("F1");
+    w.MnuBetu.setShortcut("Ctrl+O");
+    w.MnuEnd.setShortcut("Ctrl+Q");
     w.form.addMenu(w.MnuGame);
     w.form.addMenu(w.MnuBGM);
     w.form.addMenu(w.MnuHelp);

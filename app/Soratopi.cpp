@@ -11,6 +11,7 @@
 #include "app/StartFailure.h"
 #include "game/Texts.h"
 #include "platform/forms/DialogBackend.h"
+#include "platform/forms/QtDialogs.h"
 #include "platform/system/DebugOutput.h"
 #include "platform/system/ProgramFolder.h"
 
@@ -33,6 +34,7 @@ Soratopi::Soratopi(const std::string& programFolder)
         view_.show();
     };
     shell_.endProgram = [this] { EndProgram(); };
+    view_.dialogs().setHelpKeepsClearOf(view_.widgetFor(w_.Pic1));
     WireShell(w_, shell_);
     WireGame(game_);
     WireMusicMenu();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/BoardGeometry.h"
+#include "game/KeyboardPlay.h"
 #include "game/NumberText.h"
 #include "game/Texts.h"
 
@@ -56,6 +57,7 @@ void ResetBoard(Form1& w, GameState& s)
     w.CmdJido.setEnabled(false);
     s.PlacedCount = 0;
     w.Label7.setCaption("");
+    SendHandHome(w, s);
 }
 
 void SetupBoard(Form1& w, GameState& s)

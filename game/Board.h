@@ -6,7 +6,8 @@
 namespace game {
 
 // Empties the board: no cell holds a piece, none counts as placed, the
-// window's drawing is cleared and the board is shown.
+// window's drawing is cleared and the board is shown. The keyboard hand goes
+// back to the tray's first place.
 void ResetBoard(Form1& w, GameState& s);
 
 // Starts a game on the current picture: sizes cells and board from PicWidth

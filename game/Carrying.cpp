@@ -3,6 +3,7 @@
 #include "game/NumberText.h"
 #include "game/Places.h"
 #include "game/PresentPiece.h"
+#include "platform/forms/KeyCodes.h"
 #include "platform/forms/Picture.h"
 #include "platform/system/DataFiles.h"
 #include "platform/system/ProgramFolder.h"
@@ -10,10 +11,7 @@
 namespace game {
 namespace {
 
-constexpr int kKeyM = 77;
 constexpr int kJidoFrom = 13;
-
-bool Carrying(const Game& g) { return g.w.form.mousePointer() == forms::kCustomPointer; }
 
 void EndCarry(Game& g)
 {
@@ -38,6 +36,8 @@ Snap SnapToCell(float pos, float start, std::int16_t cell)
 
 }  // namespace
 
+bool IsCarrying(const Game& g) { return g.w.form.mousePointer() == forms::kCustomPointer; }
+
 void OnMouseDown(Game& g, float x, float y)
 {
     using namespace places;
@@ -60,13 +60,13 @@ void OnMouseDown(Game& g, float x, float y)
 
 void OnMouseMove(Game& g, float x, float y)
 {
-    if (!Carrying(g)) return;
+    if (!IsCarrying(g)) return;
     if (x <= 0 || x >= g.w.form.scaleWidth() || y <= 0 || y >= g.w.form.scaleHeight()) EndCarry(g);
 }
 
 void OnMouseUp(Game& g, float x, float y)
 {
-    if (!Carrying(g)) return;
+    if (!IsCarrying(g)) return;
     const forms::PictureBox& board = g.w.Pic1;
     const float L = board.left();
     const float T = board.top();
@@ -97,7 +97,7 @@ void OnMouseUp(Game& g, float x, float y)
 
 void OnKeyDown(Game& g, int keyCode)
 {
-    if (keyCode != kKeyM || !Carrying(g)) return;
+    if (keyCode != forms::keys::kM || !IsCarrying(g)) return;
     const char* file = g.s.PieceIconOn ? sys::datafiles::kBlankCursor : sys::datafiles::kVisibleCursor;
     g.s.PieceIconOn = !g.s.PieceIconOn;
     // A cursor file that cannot be read leaves the pointer as it is; the

@@ -8,6 +8,9 @@ namespace game {
 // the custom pointer while a piece is carried, the default one otherwise.
 // X and Y are pixels of the client area.
 
+// A piece is being carried.
+bool IsCarrying(const Game& g);
+
 // Picks up every piece whose tray place holds the point; the highest one is carried.
 void OnMouseDown(Game& g, float x, float y);
 // Ends the carry when the pointer leaves the client area.

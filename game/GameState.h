@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Grid.h"
+#include "game/KeyboardHand.h"
 
 namespace game {
 
@@ -28,6 +29,8 @@ struct GameState {
     std::int16_t JokyuClear = 0;
     std::int16_t ClearTicks = 0;
     bool PieceIconOn = false;
+    // Beyond the window-level variables of the design: keyboard play.
+    KeyboardHand Hand;
 };
 
 // The shell's state beside it: the main loop's flag and the program folder.

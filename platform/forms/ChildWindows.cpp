@@ -11,6 +11,16 @@
 #include "platform/forms/Fonts.h"
 
 namespace forms {
+namespace {
+
+void SpeakAs(QWidget& widget, const Control& control)
+{
+    widget.setAccessibleName(QString::fromStdString(control.accessibleName()));
+    widget.setAccessibleDescription(QString::fromUtf8(control.accessibleDescription()));
+}
+
+}  // namespace
+
 PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -21,6 +31,7 @@ void PictureBoxWidget::sync()
 {
     setGeometry(ControlRect(box_));
     setCursor(PointerFor(box_.mousePointer(), box_.mouseIcon(), devicePixelRatioF()));
+    SpeakAs(*this, box_);
     setVisible(box_.visible());
     update();
 }
@@ -55,6 +66,7 @@ void ButtonWidget::sync()
     setGeometry(ControlRect(button_));
     setFont(ToQFont(button_.font()));
     setText(QString::fromStdString(button_.caption()));
+    SpeakAs(*this, button_);
     setEnabled(button_.enabled());
     setVisible(button_.visible());
     update();

@@ -18,6 +18,7 @@ public:
     // Shows what changed on the screen since the last call.
     void present();
     void updatePointer();
+    const Form& form() const { return form_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -62,7 +62,9 @@ std::string Control::accessibleName() const
     if (slot == std::string::npos) return name;
     const std::size_t first = caption_.find_first_not_of(" \r\n");
     const std::size_t last = caption_.find_last_not_of(" \r\n");
-    const std::string shown = first == std::string::npos ? "" : caption_.substr(first, last - first + 1);
+    std::string shown = first == std::string::npos ? "" : caption_.substr(first, last - first + 1);
+    // A caption on two lines is read as one.
+    std::replace(shown.begin(), shown.end(), '\r', ' ');
     return name.replace(slot, 2, shown);
 }
 

@@ -63,7 +63,8 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
 
-    // The name with the caption put in, trimmed of the blanks that place it.
+    // The name with the caption put in, trimmed of the blanks that place it
+    // and with its lines joined.
     std::string accessibleName() const;
     const char* accessibleDescription() const { return accessible_.description; }
 

@@ -28,6 +28,13 @@ void Form::setMouseIcon(Picture icon)
     if (observer_) observer_->pointerChanged();
 }
 
+void Form::setKeyboardFrame(std::optional<FrameRect> frame)
+{
+    if (frame == keyboardFrame_) return;
+    keyboardFrame_ = frame;
+    if (observer_) observer_->keyboardFrameChanged();
+}
+
 void Form::addControl(Control& control)
 {
     controls_.push_back(&control);

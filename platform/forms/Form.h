@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,16 @@ class FormObserver {
 public:
     virtual ~FormObserver() = default;
     virtual void pointerChanged() = 0;
+    virtual void keyboardFrameChanged() {}
+};
+
+// A rectangle in pixels of the client area.
+struct FrameRect {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+    bool operator==(const FrameRect&) const = default;
 };
 
 // The main window: a fixed client area that keeps an image of itself, holds
@@ -57,6 +68,12 @@ public:
     void setMousePointer(int kind);
     const Picture& mouseIcon() const { return mouseIcon_; }
     void setMouseIcon(Picture icon);
+
+    // The keyboard's place, framed over everything, child windows included;
+    // nothing while the keyboard has not been used. The frame lies just
+    // outside the rectangle and never covers it.
+    const std::optional<FrameRect>& keyboardFrame() const { return keyboardFrame_; }
+    void setKeyboardFrame(std::optional<FrameRect> frame);
 
     // Controls in the order they are painted and take the focus.
     void addControl(Control& control);
@@ -88,7 +105,11 @@ public:
     MouseHandler onMouseDown;
     MouseHandler onMouseMove;
     MouseHandler onMouseUp;
-    std::function<void(int keyCode, int shift)> onKeyDown;
+    // Sees every key before the focused control; setting the code to
+    // keys::kNone takes the key from the control.
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    // The pointer moved over any part of the window, buttons held or not.
+    std::function<void()> onPointerMoved;
     std::function<void()> onUnload;
 
 private:
@@ -96,6 +117,7 @@ private:
     int scaleHeight_;
     int mousePointer_ = kDefaultPointer;
     Picture mouseIcon_;
+    std::optional<FrameRect> keyboardFrame_;
     bool shown_ = false;
     std::vector<Control*> controls_;
     std::unordered_map<WindowHandle, const Control*> windows_;

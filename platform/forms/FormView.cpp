@@ -5,14 +5,26 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
+#include <QWindow>
 
 #include "platform/forms/ChildWindows.h"
 #include "platform/forms/ClientArea.h"
+#include "platform/forms/KeyCodes.h"
+#include "platform/forms/KeyMapping.h"
+#include "platform/forms/KeyboardFrame.h"
+#include "platform/forms/WindowlessAccessible.h"
 #include "platform/forms/QtDialogs.h"
 
 namespace forms {
 namespace {
+
+void SetShortcut(QAction& action, const MenuItem& item)
+{
+    if (!item.shortcut().empty()) action.setShortcut(QKeySequence(QString::fromStdString(item.shortcut())));
+}
 
 // The icon at its own size, and doubled where the artwork has it.
 QIcon WindowIcon(const Picture& picture)
@@ -48,6 +60,12 @@ FormView::FormView(Form& form, Screen& screen)
     }
     form.setObserver(this);
     form.dialogs() = dialogs_.get();
+    InstallClientAreaAccessibility();
+    // F10 opens the first menu, as on other desktops.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     qApp->installEventFilter(this);
 }
@@ -66,6 +84,7 @@ void FormView::buildMenus()
     for (MenuItem* menu : form_.menus()) {
         if (menu->items().empty()) {
             QAction* command = menuBar()->addAction(QString::fromStdString(menu->caption()));
+            SetShortcut(*command, *menu);
             connect(command, &QAction::triggered, this, [menu] { menu->click(); });
             actions_.insert(menu, command);
             menu->setObserver(this);
@@ -79,9 +98,10 @@ void FormView::buildMenus()
                 continue;
             }
             QAction* action = submenu->addAction(QString::fromStdString(item->caption()));
-            action->setCheckable(true);
+            action->setCheckable(item->checkable());
             action->setChecked(item->checked());
             action->setEnabled(item->enabled());
+            SetShortcut(*action, *item);
             // The check mark follows the model only: a click runs the handler, which decides.
             connect(action, &QAction::triggered, this, [this, item, action] {
                 action->setChecked(item->checked());
@@ -103,15 +123,17 @@ void FormView::buildChildWindows()
         }
         control->addObserver(this);
     }
-    // Focus moves in the order the controls were added.
+    // Focus moves in the order the controls were added; a click gives it to
+    // a button but never to a picture box, which only Tab reaches.
     QWidget* previous = nullptr;
     for (Control* control : form_.controls()) {
-        auto* button = qobject_cast<QPushButton*>(widgets_.value(control));
-        if (!button) continue;
-        button->setFocusPolicy(Qt::StrongFocus);
-        if (previous) setTabOrder(previous, button);
-        previous = button;
+        QWidget* widget = widgets_.value(control);
+        if (!widget) continue;
+        widget->setFocusPolicy(qobject_cast<QPushButton*>(widget) ? Qt::StrongFocus : Qt::TabFocus);
+        if (previous) setTabOrder(previous, widget);
+        previous = widget;
     }
+    keyboardFrame_ = new KeyboardFrame(client_);
 }
 
 void FormView::present() { client_->present(); }
@@ -128,6 +150,7 @@ void FormView::centreOnScreen()
 
 void FormView::controlChanged(Control& control)
 {
+    if (!control.isChildWindow()) AnnounceWindowlessChange(client_, control);
     if (auto* box = dynamic_cast<PictureBoxWidget*>(widgets_.value(&control))) box->sync();
     if (auto* button = dynamic_cast<ButtonWidget*>(widgets_.value(&control))) button->sync();
 }
@@ -152,6 +175,16 @@ void FormView::timerChanged(Timer& timer)
 
 void FormView::pointerChanged() { client_->updatePointer(); }
 
+void FormView::keyboardFrameChanged() { keyboardFrame_->show(form_.keyboardFrame()); }
+
+void FormView::notePointerAt(QPointF global)
+{
+    // A window appearing or a widget hiding under a resting pointer is no move of the mouse.
+    if (lastPointer_ == global) return;
+    lastPointer_ = global;
+    if (form_.onPointerMoved) form_.onPointerMoved();
+}
+
 void FormView::closeEvent(QCloseEvent* event)
 {
     // Closing the window quits the game; the handler ends the program.
@@ -168,13 +201,19 @@ void FormView::changeEvent(QEvent* event)
 
 bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
-    // Keys reach the form before the control that has the focus, which still gets them.
+    // The window itself hears every move over it, over child windows too.
+    if (event->type() == QEvent::MouseMove && watched == windowHandle())
+        notePointerAt(static_cast<QMouseEvent*>(event)->globalPosition());
+    // Keys reach the form before the control that has the focus, which gets those the form leaves.
     if (event->type() == QEvent::KeyPress && form_.onKeyDown) {
         // A key event travels up from the focus widget; the form sees it once, at its first stop.
         QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         if (watched == first && first->window() == this) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            form_.onKeyDown(key->key() & 0xFFFF, ShiftCode(key->modifiers()));
+            int code = FormKeyCode(key->key());
+            const bool hadCode = code != keys::kNone;
+            form_.onKeyDown(code, ShiftCode(key->modifiers()));
+            if (hadCode && code == keys::kNone) return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "platform/forms/Form.h"
 #include "platform/forms/MenuItem.h"
@@ -15,6 +16,7 @@ class QAction;
 namespace forms {
 
 class ClientArea;
+class KeyboardFrame;
 class QtDialogs;
 
 // The form on screen: a fixed-size main window with the menu bar, the composed
@@ -41,6 +43,7 @@ public:
     void menuItemChanged(MenuItem& item) override;
     void timerChanged(Timer& timer) override;
     void pointerChanged() override;
+    void keyboardFrameChanged() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,10 +53,13 @@ protected:
 private:
     void buildMenus();
     void buildChildWindows();
+    void notePointerAt(QPointF global);
 
     Form& form_;
     Screen& screen_;
     ClientArea* client_ = nullptr;
+    KeyboardFrame* keyboardFrame_ = nullptr;
+    std::optional<QPointF> lastPointer_;
     std::unique_ptr<QtDialogs> dialogs_;
     QHash<const Control*, QWidget*> widgets_;
     QHash<const MenuItem*, QAction*> actions_;

@@ -29,6 +29,12 @@ public:
     void setEnabled(bool enabled);
     bool checked() const { return checked_; }
     void setChecked(bool checked);
+    // Only an entry that can carry a check mark shows a box for it.
+    bool checkable() const { return checkable_; }
+    void setCheckable(bool checkable) { checkable_ = checkable; }
+    // The key combination that runs the entry, in Qt's portable text ("Ctrl+O"); empty for none.
+    const std::string& shortcut() const { return shortcut_; }
+    void setShortcut(std::string shortcut) { shortcut_ = std::move(shortcut); }
 
     // The menu under this entry; empty for a command.
     const std::vector<MenuItem*>& items() const { return items_; }
@@ -47,6 +53,8 @@ private:
     std::string caption_;
     bool enabled_ = true;
     bool checked_ = false;
+    bool checkable_ = false;
+    std::string shortcut_;
     std::vector<MenuItem*> items_;
     MenuObserver* observer_ = nullptr;
 };

@@ -4,9 +4,9 @@
 #include <QMessageBox>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 
 #include "platform/forms/FileFilter.h"
+#include "platform/forms/HelpPlacement.h"
 #include "platform/forms/HelpWindow.h"
 
 namespace forms {
@@ -38,14 +38,14 @@ void QtDialogs::showHelp(const std::string& helpFile, int context)
 
 void QtDialogs::placeBesideGame(QWidget& window) const
 {
-    // Beside the game, so the player can read while playing; on the side with room.
+    // Beside the game, so the player can read while playing, and off the board.
     const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen();
     if (!parent_ || !screen) return;
-    const QRect free = screen->availableGeometry();
     const QRect game = parent_->frameGeometry();
-    const int right = game.right() + 1;
-    const int x = right + window.width() <= free.right() ? right : std::max(free.left(), game.left() - window.width());
-    window.move(x, std::max(free.top(), game.top()));
+    const QRect board = keepClear_ ? QRect(keepClear_->mapToGlobal(QPoint()), keepClear_->size()) : game;
+    const QRect place = PlaceHelpWindow(window.size(), screen->availableGeometry(), game, board);
+    window.resize(place.size());
+    window.move(place.topLeft());
 }
 
 void QtDialogs::messageBox(const std::string& text, const std::string& caption)

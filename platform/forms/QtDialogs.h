@@ -21,12 +21,15 @@ public:
     void messageBox(const std::string& text, const std::string& caption) override;
 
     HelpWindow* helpWindow() const { return help_.get(); }
+    // The help window keeps off this widget (the board) when the screen allows.
+    void setHelpKeepsClearOf(QWidget* widget) { keepClear_ = widget; }
 
 private:
     void placeBesideGame(QWidget& window) const;
 
     QWidget* parent_;
     std::unique_ptr<HelpWindow> help_;
+    QWidget* keepClear_ = nullptr;
 };
 
 }  // namespace forms

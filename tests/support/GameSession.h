@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +68,20 @@ public:
         QTest::mouseRelease(client(), Qt::LeftButton, {}, to);
     }
     void click(const forms::Control& button) { QTest::mouseClick(widget(button), Qt::LeftButton); }
+    // A key as the player types it: to the control with the focus, or to the window.
+    void type(Qt::Key key)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : static_cast<QWidget*>(&game_.view()), key);
+    }
+    // Waits until the window is the active one, so keys and the focus behave as for a player.
+    void thenActivate()
+    {
+        then([this] {
+            game_.view().activateWindow();
+            return game_.view().isActiveWindow();
+        });
+    }
 
 private:
     void pass()
