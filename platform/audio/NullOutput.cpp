@@ -35,6 +35,8 @@ void NullOutput::wake()
 {
     {
         std::lock_guard lock(mutex_);
+        // Asked on every pass of the main loop: the thread is woken only when it sleeps.
+        if (!asleep_) return;
         asleep_ = false;
     }
     changed_.notify_all();

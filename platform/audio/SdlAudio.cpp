@@ -83,6 +83,8 @@ void SdlOutput::want(bool open)
 {
     {
         std::lock_guard lock(mutex_);
+        // Asked on every pass of the main loop: the device thread wakes only for a change.
+        if (wanted_ == open) return;
         wanted_ = open;
     }
     changed_.notify_all();
