@@ -10,9 +10,9 @@ namespace app {
 EventPump::EventPump(forms::Screen& screen, forms::FormView& view)
     : screen_(screen), view_(view), decodeWait_(screen, view)
 {
-    // Its only job is to wake the wait below once per frame.
-    frameTimer_.setTimerType(Qt::PreciseTimer);
-    frameTimer_.start(kFrameMilliseconds);
+    // Its only job is to end the wait below when the time has come.
+    wakeTimer_.setSingleShot(true);
+    wakeTimer_.setTimerType(Qt::PreciseTimer);
 }
 
 void EventPump::present()
@@ -26,9 +26,17 @@ void EventPump::operator()()
     // The window's close box, pressed while a picture decoded, is handled now.
     if (decodeWait_.takeDeferredClose()) view_.close();
     present();
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     present();
+}
+
+void EventPump::sleep(std::optional<std::uint32_t> wakeIn)
+{
+    present();
+    if (wakeIn == 0u) return;
+    if (wakeIn) wakeTimer_.start(static_cast<int>(*wakeIn));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    wakeTimer_.stop();
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QTimer>
+#include <cstdint>
+#include <optional>
 
 #include "app/DecodeWait.h"
 
@@ -11,23 +13,31 @@ class Screen;
 
 namespace app {
 
-// Processes the window's pending events. When none is pending it waits for
-// the next event or the next display frame (about 16 ms), so the main loop
-// keeps its order without holding a processor core for nothing.
+// Processes the window's pending events, and lets the main loop sleep
+// between them: an idle game draws nothing and wakes for nothing but the
+// work it has ahead.
 class EventPump {
 public:
-    static constexpr int kFrameMilliseconds = 16;
-
     EventPump(forms::Screen& screen, forms::FormView& view);
+
+    // Runs every pending event and returns as soon as none is left.
     void operator()();
+    // Shows what the pass drew, then waits until an event is pending or
+    // `wakeIn` milliseconds have passed (with none given, for an event only).
+    // Events that come while it waits are processed before it returns.
+    void sleep(std::optional<std::uint32_t> wakeIn);
 
 private:
     void present();
 
     forms::Screen& screen_;
     forms::FormView& view_;
+<<<<<<< HEAD
     QTimer frameTimer_;
     DecodeWait decodeWait_;
+=======
+    QTimer wakeTimer_;
+>>>>>>> main
 };
 
 }  // namespace app

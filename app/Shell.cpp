@@ -42,6 +42,7 @@ void Shell::MainLoop()
     while (shell_.Running) {
         steps_.RenderFrame();
         steps_.MusicUpkeep();
+        steps_.SleepUntilNeeded();
         w_.form.doEvents();
     }
 }

@@ -12,6 +12,10 @@ public:
     virtual void InitDirectX() = 0;
     virtual void RenderFrame() = 0;
     virtual void MusicUpkeep() = 0;
+    // Before the loop processes its pending events: when there are none, waits
+    // for the first to come or for the music upkeep's next work, whichever is
+    // first, so an idle game costs nothing.
+    virtual void SleepUntilNeeded() = 0;
     virtual void GraphicsRelease() = 0;
     virtual void MusicShutdown() = 0;
 };

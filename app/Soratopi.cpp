@@ -1,8 +1,10 @@
 #include "app/Soratopi.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include "app/GameWiring.h"
 #include "app/ShellWiring.h"
@@ -14,6 +16,11 @@
 #include "platform/system/ProgramFolder.h"
 
 namespace app {
+namespace {
+
+constexpr std::uint32_t kSoundCheckMilliseconds = 500;
+
+}  // namespace
 
 Soratopi::Soratopi(const std::string& programFolder)
     : programFolder_(programFolder),
@@ -34,6 +41,22 @@ Soratopi::Soratopi(const std::string& programFolder)
 }
 
 Soratopi::~Soratopi() { output_.reset(); }
+
+void Soratopi::SleepUntilNeeded()
+{
+    // Every sound starts in a handler or the upkeep, so the device is awake
+    // before the loop waits; while sound plays the loop looks again now and
+    // then, to let the device rest soon after the sound ends.
+    const bool sounding = mixer_.sounding();
+    if (sounding) {
+        output_->wake();
+    } else {
+        output_->sleep();
+    }
+    std::optional<std::uint32_t> wakeIn = music_.MillisecondsUntilUpkeepIsDue();
+    if (sounding && (!wakeIn || *wakeIn > kSoundCheckMilliseconds)) wakeIn = kSoundCheckMilliseconds;
+    pump_.sleep(wakeIn);
+}
 
 void Soratopi::WireMusicMenu()
 {

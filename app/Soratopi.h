@@ -62,6 +62,7 @@ private:
         frameDrawn_ = true;
     }
     void MusicUpkeep() override { music_.Upkeep(); }
+    void SleepUntilNeeded() override;
     void GraphicsRelease() override { media_.GraphicsRelease(); }
     void MusicShutdown() override { music_.Shutdown(); }
     void ResultPause() override { music_.ResultPause(); }

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <optional>
-#include <thread>
-#include <sys/resource.h>
 #include <string>
+#include <sys/resource.h>
+#include <thread>
 
 #include "app/Form1Design.h"
 #include "game/Board.h"
@@ -15,34 +15,48 @@
 #include "media/DirectXMedia.h"
 #include "media/PictureOpening.h"
 #include "platform/audio/Mixer.h"
-#include "platform/forms/DialogBackend.h"
+#include "platform/directx/Bitmap.h"
 #include "platform/directx/PictureDecoder.h"
-#include "platform/directx/PictureFile.h"
+#include "platform/forms/DialogBackend.h"
 #include "platform/forms/Screen.h"
 #include "tests/support/PeakMemory.h"
 
 namespace {
 
-// A 24-megapixel photo, made once: smooth gradients under fine grain, so that
-// it compresses about as a photo does.
-const std::string& Photo()
+struct PhotoSize {
+    int width;
+    int height;
+};
+// 24 and 50 megapixels, in a camera's 3:2.
+constexpr PhotoSize kPhotoSizes[] = {{6000, 4000}, {8660, 5774}};
+
+// A photo of the benchmark's size, made once: smooth gradients under fine
+// grain, so that it compresses about as a photo does.
+const std::string& Photo(int sizeIndex)
 {
-    static const std::string path = [] {
-        const std::string file = "/tmp/soratopi-bench-24mp.jpg";
-        QImage image(6000, 4000, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int grain = ((x * 7919) ^ (y * 104729)) & 15;
-                line[x] = qRgb(x * 230 / 6000 + grain, y * 230 / 4000 + grain, (x + y) * 230 / 10000 + grain);
-            }
+    static std::string paths[std::size(kPhotoSizes)];
+    std::string& path = paths[sizeIndex];
+    if (!path.empty()) return path;
+    const auto [width, height] = kPhotoSizes[sizeIndex];
+    path = "/tmp/soratopi-bench-" + std::to_string(width) + "x" + std::to_string(height) + ".jpg";
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int grain = ((x * 7919) ^ (y * 104729)) & 15;
+            line[x] = qRgb(x * 230 / width + grain, y * 230 / height + grain, (x + y) * 230 / (width + height) + grain);
         }
-        QImageWriter writer(QString::fromStdString(file), "JPEG");
-        writer.setQuality(90);
-        writer.write(image);
-        return file;
-    }();
+    }
+    QImageWriter writer(QString::fromStdString(path), "JPEG");
+    writer.setQuality(90);
+    writer.write(image);
     return path;
+}
+
+// Reports how far the memory rose above where it stood when measuring began.
+void ReportPeak(const testing_support::PeakGrowth& peak, benchmark::State& state)
+{
+    if (peak.measurable()) state.counters["peak_MB_above_idle"] = peak.megabytes();
 }
 
 // Processor time, unlike the wall-clock time, is not inflated by the load of
@@ -56,7 +70,7 @@ double ProcessorSeconds(int who)
 }
 
 // The processor time of the game's process, all its threads, and of its
-// decoders, per iteration since it was made.
+// picture decoders, per iteration since it was made.
 class ProcessorTime {
 public:
     ProcessorTime() : game_(ProcessorSeconds(RUSAGE_SELF)), decoders_(ProcessorSeconds(RUSAGE_CHILDREN)) {}
@@ -80,24 +94,22 @@ void GiveThePlayerTime(benchmark::State& state)
     state.ResumeTiming();
 }
 
-// Reports how far the memory rose above where it stood when measuring began.
-void ReportPeak(const testing_support::PeakGrowth& peak, benchmark::State& state)
-{
-    if (peak.measurable()) state.counters["peak_MB_above_idle"] = peak.megabytes();
-}
-
 // The player picks the same photo every time; a message would mean it failed to open.
 class PickThePhoto final : public forms::DialogBackend {
 public:
-    std::optional<std::string> openFile(const std::string&, const std::string&) override { return Photo(); }
+    explicit PickThePhoto(std::string photo) : photo_(std::move(photo)) {}
+    std::optional<std::string> openFile(const std::string&, const std::string&) override { return photo_; }
     void showHelp(const std::string&, int) override {}
     void messageBox(const std::string&, const std::string&) override { failed = true; }
 
     bool failed = false;
+
+private:
+    std::string photo_;
 };
 
 struct RunningGame {
-    RunningGame()
+    explicit RunningGame(std::string photo) : dialogs(std::move(photo))
     {
         app::ApplyDesign(w);
         w.form.dialogs() = &dialogs;
@@ -117,14 +129,13 @@ struct RunningGame {
     media::PictureOpening opening{w, s, shell, media};
 };
 
-// From the player's choice to the new pieces drawn in the tray, the picture
-// decoded in its own process. Goals: no slower than BM_BareFullDecode, no
-// slower than BM_DecodeInTheGame plus BM_StartTheDecoder, and at most 64 MB
-// above the idle game.
+// From the player's choice to the new pieces drawn in the tray, the photo
+// decoded in its own process. Goals: no slower than BM_BareScaledDecode of the
+// same photo plus BM_StartTheDecoder, and at most 64 MB above the idle game.
 void BM_OpenPictureToDrawnTray(benchmark::State& state)
 {
-    Photo();
-    RunningGame game;
+    const int photo = static_cast<int>(state.range(0));
+    RunningGame game(Photo(photo));
     const testing_support::PeakGrowth peak;
     const ProcessorTime processor;
     for (auto _ : state) {
@@ -134,40 +145,32 @@ void BM_OpenPictureToDrawnTray(benchmark::State& state)
     }
     processor.report(state);
     ReportPeak(peak, state);
-    if (game.dialogs.failed || game.s.PicWidth != 6000) state.SkipWithError("the photo did not open");
+    if (game.dialogs.failed || game.s.PicWidth != kPhotoSizes[photo].width) state.SkipWithError("the photo did not open");
 }
-BENCHMARK(BM_OpenPictureToDrawnTray)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPictureToDrawnTray)->ArgName("photo")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-// The reference: Qt decoding the whole photo at its full size, nothing more.
-void BM_BareFullDecode(benchmark::State& state)
+// The reference: Qt decoding the photo to the size the game keeps of it,
+// nothing more, in the game's own process, as the game did before pictures
+// were decoded apart.
+void BM_BareScaledDecode(benchmark::State& state)
 {
-    Photo();
-    const testing_support::PeakGrowth peak;
-    for (auto _ : state) {
-        QImageReader reader(QString::fromStdString(Photo()));
-        benchmark::DoNotOptimize(reader.read());
-    }
-    ReportPeak(peak, state);
-}
-BENCHMARK(BM_BareFullDecode)->Unit(benchmark::kMillisecond);
-
-// How the photo was read before pictures were decoded apart: the same
-// reading, scaled decode included, in the game's own process.
-void BM_DecodeInTheGame(benchmark::State& state)
-{
-    Photo();
+    const QString photo = QString::fromStdString(Photo(static_cast<int>(state.range(0))));
     const testing_support::PeakGrowth peak;
     const ProcessorTime processor;
-    for (auto _ : state) benchmark::DoNotOptimize(dx::ReadPictureFile(Photo()));
+    for (auto _ : state) {
+        QImageReader reader(photo);
+        reader.setScaledSize(dx::StoredSize(reader.size()));
+        benchmark::DoNotOptimize(reader.read());
+    }
     processor.report(state);
     ReportPeak(peak, state);
 }
-BENCHMARK(BM_DecodeInTheGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareScaledDecode)->ArgName("photo")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // What decoding apart adds to an open: handing the picture to the decoder
 // started ahead of time and taking its reply, for a picture of one pixel.
-// Goal: under 30 ms. decoder_cpu_ms is what each decoder costs the machine
-// in all, its start included.
+// Goal: under 30 ms. decoder_cpu_ms is what each decoder costs the machine in
+// all, its start included.
 void BM_StartTheDecoder(benchmark::State& state)
 {
     static const std::string dot = [] {

@@ -130,14 +130,36 @@ void DirectXMedia::RenderFrame()
 {
     // Released graphics draw nothing, should a pass still run while quitting.
     if (!DxReady || !PrimarySurface) return;
-    std::array<dx::RECT, kPieceCount> destinations;
-    for (int i = 0; i < kPieceCount; ++i) Dx->GetWindowRect(w_.Pic2(i).hWnd(), destinations[i]);
-    const std::array<dx::RECT, kPieceCount> sources = PieceSourceRects(s_.PicWidth, s_.PicHeight);
-    for (std::size_t i = 0; i < destinations.size(); ++i) {
-        if (s_.PieceShown[i]) PrimarySurface->Blt(destinations[i], PictureSurface, sources[i], dx::DDBLT_WAIT);
+    const std::array<dx::RECT, kPieceCount>& sources = SourceRects();
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        if (!s_.PieceShown[i]) continue;
+        dx::RECT destination;
+        Dx->GetWindowRect(w_.Pic2(static_cast<int>(i)).hWnd(), destination);
+        PrimarySurface->Blt(destination, PictureSurface, sources[i], dx::DDBLT_WAIT);
     }
     if (s_.ShokyuClear <= 0 && s_.JokyuClear <= 0) return;
     DrawClearFrame();
+}
+
+void DirectXMedia::PreparePieces()
+{
+    if (!DxReady || !PrimarySurface) return;
+    const std::array<dx::RECT, kPieceCount>& sources = SourceRects();
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        dx::RECT destination;
+        Dx->GetWindowRect(w_.Pic2(static_cast<int>(i)).hWnd(), destination);
+        PrimarySurface->PrepareBlt(destination, PictureSurface, sources[i]);
+    }
+}
+
+const std::array<dx::RECT, kPieceCount>& DirectXMedia::SourceRects()
+{
+    if (sourcesWidth_ != s_.PicWidth || sourcesHeight_ != s_.PicHeight) {
+        sources_ = PieceSourceRects(s_.PicWidth, s_.PicHeight);
+        sourcesWidth_ = s_.PicWidth;
+        sourcesHeight_ = s_.PicHeight;
+    }
+    return sources_;
 }
 
 void DirectXMedia::DrawClearFrame()

@@ -7,6 +7,7 @@
 #include "game/Form1.h"
 #include "game/GameState.h"
 #include "game/Ports.h"
+#include "media/PieceSourceRects.h"
 #include "platform/directx/DirectDrawRecords.h"
 #include "platform/directx/SoundRecords.h"
 
@@ -64,6 +65,9 @@ public:
     // One drawing pass: the shown pieces onto their placeholders, then the
     // current clear frame onto PicClear.
     void RenderFrame();
+    // Stretches every piece of the picture to its placeholder's size ahead of
+    // the drawing passes, which then only copy them.
+    void PreparePieces();
 
     // At quitting: detaches the clipper, then releases the surfaces, the
     // drawing object and the root, in that order.
@@ -98,12 +102,18 @@ private:
     auto LoadDataFile(const char* name, Load load) const;
     std::shared_ptr<dx::DirectDrawSurface7> LoadFrameOrNothing(const std::string& path, dx::DDSURFACEDESC2& desc);
     void DrawClearFrame();
+    // The pieces' rectangles in the picture, worked out again only when its size changes.
+    const std::array<dx::RECT, kPieceCount>& SourceRects();
 
     game::Form1& w_;
     game::GameState& s_;
     game::ShellState& shell_;
     forms::Screen& screen_;
     audio::Mixer& mixer_;
+
+    std::array<dx::RECT, kPieceCount> sources_{};
+    std::int32_t sourcesWidth_ = -1;
+    std::int32_t sourcesHeight_ = -1;
 };
 
 }  // namespace media

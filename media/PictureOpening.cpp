@@ -48,6 +48,7 @@ bool PictureOpening::OpenPictureFile(const std::string& file)
         media_.PictureDesc.lWidth = 0;
         media_.PictureSurface = media_.CreateSurfaceEx(*media_.DDraw, file, media_.PictureDesc);
         game::SetupBoard(w_, s_);
+        media_.PreparePieces();
         ShowAllPieces();
         shell_.Running = true;
         return true;

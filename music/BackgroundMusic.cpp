@@ -47,6 +47,21 @@ void BackgroundMusic::Upkeep()
     }
 }
 
+std::optional<std::uint32_t> BackgroundMusic::MillisecondsUntilUpkeepIsDue() const
+{
+    const std::uint32_t now = clock_.tickCount();
+    std::optional<std::uint32_t> due;
+    // The upkeep acts once more than `limit` ms have passed since `since`.
+    const auto dueAfter = [&](std::uint32_t since, std::uint32_t limit) {
+        const auto left = static_cast<std::int32_t>(since + limit + 1 - now);
+        const std::uint32_t wait = left > 0 ? static_cast<std::uint32_t>(left) : 0;
+        if (!due || wait < *due) due = wait;
+    };
+    if (state_.BgmOn) dueAfter(state_.BgmCheckTick, kCheckInterval);
+    if (state_.BgmResumePending) dueAfter(state_.ResultTick, kResumeDelay);
+    return due;
+}
+
 void BackgroundMusic::Shutdown()
 {
     send(kStopSong);

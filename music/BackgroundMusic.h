@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "music/CommandPort.h"
@@ -39,6 +40,10 @@ public:
     // every pass of the main loop, and when quitting.
     void Start();
     void Upkeep();
+    // How long the upkeep has nothing to do: until its next mode check while
+    // the music is on, or until the music's return after a result; nothing
+    // when it has no work ahead. The main loop sleeps that long at most.
+    std::optional<std::uint32_t> MillisecondsUntilUpkeepIsDue() const;
     void Shutdown();
     // The first step of showing a result.
     void ResultPause();

@@ -26,6 +26,12 @@ void Mixer::remove(const Source& source)
     }
 }
 
+bool Mixer::sounding()
+{
+    std::lock_guard lock(mutex_);
+    return std::any_of(sources_.begin(), sources_.end(), [](const auto& s) { return !s->finished(); });
+}
+
 void Mixer::mix(float* out, int frames)
 {
     const int samples = frames * kChannels;

@@ -22,6 +22,9 @@ public:
     // Once this returns, the source is no longer rendered.
     void remove(const Source& source);
 
+    // True while a source has something to give.
+    bool sounding();
+
     // Fills `out` with `frames` frames of the device format, clipped to [-1, 1].
     // Allocates nothing and touches no file.
     void mix(float* out, int frames);

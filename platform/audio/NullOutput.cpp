@@ -25,22 +25,50 @@ NullOutput::~NullOutput()
     thread_.join();
 }
 
+void NullOutput::sleep()
+{
+    std::lock_guard lock(mutex_);
+    asleep_ = true;
+}
+
+void NullOutput::wake()
+{
+    {
+        std::lock_guard lock(mutex_);
+        // Asked on every pass of the main loop: the thread is woken only when it sleeps.
+        if (!asleep_) return;
+        asleep_ = false;
+    }
+    changed_.notify_all();
+}
+
 void NullOutput::run(std::stop_token stop)
+{
+    std::unique_lock lock(mutex_);
+    while (!stop.stop_requested()) {
+        changed_.wait(lock, stop, [this] { return !asleep_; });
+        pullInRealTime(stop, lock);
+    }
+}
+
+// Until put to sleep; time starts anew at each waking, as a device that starts does.
+void NullOutput::pullInRealTime(std::stop_token stop, std::unique_lock<std::mutex>& lock)
 {
     using Clock = std::chrono::steady_clock;
     std::vector<float> scratch(static_cast<std::size_t>(kChunkFrames) * kChannels);
     const auto start = Clock::now();
     std::int64_t pulled = 0;
-    std::unique_lock lock(mutex_);
-    while (!stop.stop_requested()) {
+    while (!stop.stop_requested() && !asleep_) {
         const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
         const std::int64_t due = elapsed.count() * kSampleRate / 1'000'000;
         if (due - pulled > kMaxBacklogFrames) pulled = due - kChunkFrames;
+        lock.unlock();
         while (pulled + kChunkFrames <= due) {
             mixer_.mix(scratch.data(), kChunkFrames);
             pulled += kChunkFrames;
         }
-        wake_.wait_for(lock, stop, kPeriod, [] { return false; });
+        lock.lock();
+        changed_.wait_for(lock, stop, kPeriod, [this] { return asleep_; });
     }
 }
 

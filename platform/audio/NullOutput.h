@@ -20,13 +20,17 @@ public:
     NullOutput& operator=(const NullOutput&) = delete;
 
     bool audible() const override { return false; }
+    void sleep() override;
+    void wake() override;
 
 private:
     void run(std::stop_token stop);
+    void pullInRealTime(std::stop_token stop, std::unique_lock<std::mutex>& lock);
 
     Mixer& mixer_;
     std::mutex mutex_;
-    std::condition_variable_any wake_;
+    std::condition_variable_any changed_;
+    bool asleep_ = false;
     std::jthread thread_;
 };
 

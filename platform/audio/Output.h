@@ -14,6 +14,10 @@ public:
     virtual ~Output() = default;
     // False for the null output: time goes on, nothing is heard.
     virtual bool audible() const = 0;
+    // Stops pulling the mixer while nothing sounds, so that a silent game
+    // costs no wake-ups; wake() starts pulling again. Both return at once.
+    virtual void sleep() = 0;
+    virtual void wake() = 0;
 };
 
 // The sound device, or the null output when no device opens. Never fails.

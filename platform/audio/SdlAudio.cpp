@@ -38,14 +38,9 @@ AudioError WavError(const std::string& path, const char* what)
     return AudioError("cannot " + std::string(what) + " the sound file " + path + ": " + SDL_GetError());
 }
 
-}  // namespace
-
-std::unique_ptr<SdlOutput> SdlOutput::Open(Mixer& mixer)
+// 0 when the device cannot be opened; else it plays at once.
+SDL_AudioDeviceID OpenDevice(Mixer& mixer)
 {
-    // Ctrl+C must still end the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-
     SDL_AudioSpec wanted{};
     wanted.freq = kSampleRate;
     wanted.format = AUDIO_F32SYS;
@@ -55,19 +50,65 @@ std::unique_ptr<SdlOutput> SdlOutput::Open(Mixer& mixer)
     wanted.userdata = &mixer;
     // No changes allowed: SDL converts to the device's own format behind the callback.
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device != 0) SDL_PauseAudioDevice(device, 0);
+    return device;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlOutput> SdlOutput::Open(Mixer& mixer)
+{
+    // Ctrl+C must still end the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    const SDL_AudioDeviceID device = OpenDevice(mixer);
     if (device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    SDL_PauseAudioDevice(device, 0);
-    return std::unique_ptr<SdlOutput>(new SdlOutput(device));
+    return std::unique_ptr<SdlOutput>(new SdlOutput(mixer, device));
+}
+
+SdlOutput::SdlOutput(Mixer& mixer, std::uint32_t device)
+    : mixer_(mixer), device_(device), deviceThread_([this](std::stop_token stop) { run(stop); })
+{
 }
 
 SdlOutput::~SdlOutput()
 {
+    deviceThread_.request_stop();
+    deviceThread_.join();
     // Waits for a running callback to return; none starts afterwards.
-    SDL_CloseAudioDevice(device_);
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlOutput::want(bool open)
+{
+    {
+        std::lock_guard lock(mutex_);
+        // Asked on every pass of the main loop: the device thread wakes only for a change.
+        if (wanted_ == open) return;
+        wanted_ = open;
+    }
+    changed_.notify_all();
+}
+
+void SdlOutput::run(std::stop_token stop)
+{
+    std::unique_lock lock(mutex_);
+    while (changed_.wait(lock, stop, [this] { return wanted_ != open_; })) {
+        open_ = wanted_;
+        lock.unlock();
+        if (open_) {
+            // A device that went away leaves the game silent, as at start-up.
+            device_ = OpenDevice(mixer_);
+        } else if (device_ != 0) {
+            SDL_CloseAudioDevice(device_);
+            device_ = 0;
+        }
+        lock.lock();
+    }
 }
 
 std::unique_ptr<Output> OpenOutput(Mixer& mixer)

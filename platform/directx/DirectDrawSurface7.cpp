@@ -66,16 +66,35 @@ void DirectDrawSurface7::ReleaseDC(std::unique_ptr<DeviceContext> dc)
 std::int32_t DirectDrawSurface7::Blt(const RECT& dest, const std::shared_ptr<DirectDrawSurface7>& source,
                                      const RECT& sourceRect, std::int32_t)
 {
-    if (!source) return DDERR_INVALIDPARAMS;
-    const QRect from = ToQRect(sourceRect);
-    if (from.isEmpty() || !QRect(QPoint(0, 0), source->size()).contains(from)) return DDERR_INVALIDRECT;
-    const QRect to = storedArea(ToQRect(dest));
-    if (to.isEmpty() || to.width() > kMaxStretchSide || to.height() > kMaxStretchSide) return DDERR_INVALIDRECT;
+    QRect from;
+    QRect to;
+    if (const std::int32_t error = blitRects(dest, source.get(), sourceRect, from, to)) return error;
     // Held by value: drawing onto the source itself must not pull it away.
     const QImage stretched = source->stretchedArea(from, to.size());
     QImage& target = writablePixels();
     const QRegion clip = clipper_ ? clipper_->clipRegion() : QRegion(target.rect());
     contentChanged(CopyInto(target, stretched, to.topLeft(), clip));
+    return DD_OK;
+}
+
+std::int32_t DirectDrawSurface7::PrepareBlt(const RECT& dest, const std::shared_ptr<DirectDrawSurface7>& source,
+                                            const RECT& sourceRect)
+{
+    QRect from;
+    QRect to;
+    if (const std::int32_t error = blitRects(dest, source.get(), sourceRect, from, to)) return error;
+    source->stretchedArea(from, to.size());
+    return DD_OK;
+}
+
+std::int32_t DirectDrawSurface7::blitRects(const RECT& dest, const DirectDrawSurface7* source, const RECT& sourceRect,
+                                           QRect& from, QRect& to)
+{
+    if (!source) return DDERR_INVALIDPARAMS;
+    from = ToQRect(sourceRect);
+    if (from.isEmpty() || !QRect(QPoint(0, 0), source->size()).contains(from)) return DDERR_INVALIDRECT;
+    to = storedArea(ToQRect(dest));
+    if (to.isEmpty() || to.width() > kMaxStretchSide || to.height() > kMaxStretchSide) return DDERR_INVALIDRECT;
     return DD_OK;
 }
 

@@ -51,6 +51,11 @@ public:
     std::int32_t Blt(const RECT& dest, const std::shared_ptr<DirectDrawSurface7>& source, const RECT& sourceRect,
                      std::int32_t flags);
 
+    // Does the stretching that the same Blt would do, without drawing, so
+    // that the Blt itself is only a copy.
+    std::int32_t PrepareBlt(const RECT& dest, const std::shared_ptr<DirectDrawSurface7>& source,
+                            const RECT& sourceRect);
+
     // Replaces the whole content with `bitmap`, stretched smoothly to fit.
     void paint(const Bitmap& bitmap);
 
@@ -62,6 +67,9 @@ private:
     };
 
     QImage& writablePixels();
+    // The source and destination rectangles, in stored pixels, of a blit; an error code for a bad one.
+    std::int32_t blitRects(const RECT& dest, const DirectDrawSurface7* source, const RECT& sourceRect, QRect& from,
+                           QRect& to);
     // Where an area given in the surface's pixels lies in what it stores.
     QRect storedArea(const QRect& area) const;
     // `area` stretched onto `to`; kept while the content stays, since the

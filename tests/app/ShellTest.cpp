@@ -25,6 +25,7 @@ public:
     }
     void RenderFrame() override { calls.push_back("RenderFrame"); }
     void MusicUpkeep() override { calls.push_back("music upkeep"); }
+    void SleepUntilNeeded() override { calls.push_back("sleep"); }
     void GraphicsRelease() override { calls.push_back("graphics release"); }
     void MusicShutdown() override { calls.push_back("music shutdown"); }
 
@@ -71,8 +72,8 @@ TEST_F(ShellFixture, startsUpInOrderAndEntersTheMainLoopOnlyOnceRunning)
 {
     load([this] { shell.QuitGame(); });
 
-    const std::vector<std::string> expected{"show",         "music start", "InitDirectX",      "RenderFrame",
-                                            "music upkeep", "events",      "graphics release", "music shutdown",
+    const std::vector<std::string> expected{"show",   "music start",      "InitDirectX",    "RenderFrame",
+                                            "music upkeep", "sleep", "events", "graphics release", "music shutdown",
                                             "end"};
     EXPECT_EQ(steps.calls, expected);
     EXPECT_EQ(shellState.AppPath, "/opt/soratopi/");

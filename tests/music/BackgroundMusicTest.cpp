@@ -289,6 +289,40 @@ TEST_F(BackgroundMusicTest, keepsItsTimingAcrossTheWrapOfTheMillisecondCounter)
     }
 }
 
+// The main loop sleeps as long as the upkeep says it has nothing to do: a
+// millisecond earlier the upkeep does nothing, at that moment it acts. Here
+// across the wrap of the millisecond counter.
+TEST_F(BackgroundMusicTest, tellsTheMainLoopHowLongItCanSleep)
+{
+    port.statusReply = "stopped";
+    clock.now = 0xffff'ff00u;
+    enter(State::Playing);
+    advance(120);
+    ASSERT_EQ(bgm.MillisecondsUntilUpkeepIsDue(), 381u);
+    advance(380);
+    bgm.Upkeep();
+    EXPECT_EQ(port.sent, Commands{});
+    advance(1);
+    bgm.Upkeep();
+    EXPECT_EQ(port.sent, Commands({"status song mode", "seek song to 0", "play song"}));
+
+    bgm.ResultPause();
+    port.sent.clear();
+    ASSERT_EQ(bgm.MillisecondsUntilUpkeepIsDue(), 2001u) << "no checks while paused, only the return";
+    advance(2000);
+    bgm.Upkeep();
+    EXPECT_EQ(port.sent, Commands{});
+    advance(1);
+    bgm.Upkeep();
+    EXPECT_EQ(port.sent, Reopen(kDefaultTune));
+    EXPECT_EQ(bgm.MillisecondsUntilUpkeepIsDue(), 501u);
+    advance(900);
+    EXPECT_EQ(bgm.MillisecondsUntilUpkeepIsDue(), 0u) << "overdue";
+
+    bgm.OnMnuBGMOFFClick();
+    EXPECT_EQ(bgm.MillisecondsUntilUpkeepIsDue(), std::nullopt) << "stopped, nothing ahead";
+}
+
 TEST_F(BackgroundMusicTest, shutdownStopsAndClosesWhateverTheState)
 {
     for (State state : {State::Playing, State::Stopped, State::Paused}) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -58,6 +59,32 @@ TEST(OpenOutput, alwaysGivesAnOutputThatPullsTheMixer)
     const auto output = audio::OpenOutput(mixer);
     ASSERT_NE(output, nullptr);
     EXPECT_TRUE(PulledAtLeast(*source, audio::kSampleRate / 20));
+}
+
+// A silent game lets the output rest: asleep it pulls nothing, so a sound
+// that waits in the mixer stays where it is until the output wakes.
+TEST(Output, pullsNothingWhileAsleepAndGoesOnWhenWoken)
+{
+    audio::Mixer mixer;
+    auto source = std::make_shared<CountingSource>();
+    mixer.add(source);
+    const std::function<std::unique_ptr<audio::Output>()> opens[] = {
+        [&] { return std::make_unique<audio::NullOutput>(mixer); },
+        [&] { return audio::OpenOutput(mixer); },
+    };
+    for (const auto& open : opens) {
+        auto output = open();
+        ASSERT_TRUE(PulledAtLeast(*source, source->pulled + audio::kSampleRate / 20));
+        output->sleep();
+        std::this_thread::sleep_for(100ms);  // a buffer in flight may still end
+        const long asleep = source->pulled;
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(source->pulled, asleep) << "audible " << output->audible();
+
+        output->wake();
+        EXPECT_TRUE(PulledAtLeast(*source, asleep + audio::kSampleRate / 20));
+        output.reset();
+    }
 }
 
 }  // namespace

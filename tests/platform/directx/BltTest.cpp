@@ -106,6 +106,22 @@ TEST_F(BltFixture, showsTheSourceAsItIsNowAfterItsContentChanged)
     EXPECT_EQ(seen(380, 230), kQuarters[2]);
 }
 
+// Preparing draws nothing; the blit that follows draws what it would have.
+TEST_F(BltFixture, aPreparedBlitDrawsTheSameAsAnyOther)
+{
+    const auto source = surfaceShowing(Quadrants({4000, 2000}, kQuarters), {4000, 2000});
+    const QImage before = primary->pixels();
+    EXPECT_EQ(primary->PrepareBlt({330, 60, 400, 130}, source, {2000, 1000, 4000, 2000}), dx::DD_OK);
+    EXPECT_EQ(primary->pixels(), before);
+    EXPECT_EQ(primary->PrepareBlt({330, 60, 400, 130}, source, {3000, 1000, 4001, 2000}), dx::DDERR_INVALIDRECT);
+
+    blit({330, 60, 400, 130}, source, {2000, 1000, 4000, 2000});
+    const QImage prepared = primary->pixels();
+    primary->paint(dx::Bitmap(before, before.size()));
+    blit({330, 60, 400, 130}, surfaceShowing(Quadrants({4000, 2000}, kQuarters), {4000, 2000}), {2000, 1000, 4000, 2000});
+    EXPECT_EQ(primary->pixels(), prepared);
+}
+
 TEST_F(BltFixture, aBigSurfaceIsStoredSmallButAddressedInItsFullSizePixels)
 {
     const auto source = surfaceShowing(Quadrants({4000, 2000}, kQuarters), {4000, 2000});

@@ -1,0 +1,77 @@
+#!/bin/bash
+# The game at rest, measured over SECONDS against references run in the same
+# session, each alone on an X server of its own (SDL's dummy audio device):
+#   - music stopped (BGM > 停止 clicked): CPU and wake-ups a second, against a
+#     bare Qt window with the same menus. Goals: <= 0.1 % of a core, <= 5 wake-ups/s.
+#   - music playing (the default tune): CPU against FluidSynth rendering the
+#     same song alone through SDL. Goal: <= 1.2 times.
+#   - resident memory 3 s after start, against the bare window. Goal: <= 1.5 times.
+# Wake-ups are the context switches of all the process's threads.
+#
+# Usage: bench/measure-idle.sh [BUILD_DIR] [SECONDS]   (needs xvfb-run, xdotool)
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+seconds=${2:-30}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ -z "${SORATOPI_MEASURING:-}" ]; then
+    SORATOPI_MEASURING=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build" "$seconds"
+fi
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+ticks_per_second=$(getconf CLK_TCK)
+
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { print s }'; }
+cpu_ticks() { awk '{ print $14 + $15 }' /proc/"$1"/stat; }
+rss_kb() { awk '/VmRSS/ { print $2 }' /proc/"$1"/status; }
+
+# Prints "<cpu %> <wake-ups a second>" of process $1 over the measuring time.
+measure() {
+    local pid=$1 s0 c0 s1 c1
+    s0=$(switches "$pid"); c0=$(cpu_ticks "$pid")
+    sleep "$seconds"
+    s1=$(switches "$pid"); c1=$(cpu_ticks "$pid")
+    awk -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v t="$seconds" -v hz="$ticks_per_second" \
+        'BEGIN { printf "%.2f %.1f\n", 100 * c / hz / t, s / t }'
+}
+
+stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+
+# The bare window: memory after start, and its idle costs.
+"$build/soratopi_bare_window" >/dev/null 2>&1 & bare=$!
+sleep 3
+bare_rss=$(rss_kb "$bare")
+read -r bare_cpu bare_wakes < <(measure "$bare")
+stop "$bare"
+
+# The game with its music playing: memory after start, then its costs.
+"$build/soratopi" >/dev/null 2>&1 & game=$!
+sleep 3
+game_rss=$(rss_kb "$game")
+read -r playing_cpu playing_wakes < <(measure "$game")
+
+# The player stops the music from the menu: BGM, then 停止. The window lies
+# centred on the screen with no frame around it.
+eval "$(xdotool search --sync --onlyvisible --pid "$game" --name . getwindowgeometry --shell | head -n 5)"
+xdotool mousemove $((X + 73)) $((Y + 8)) click 1
+sleep 0.5
+xdotool mousemove $((X + 95)) $((Y + 51)) click 1
+xdotool mousemove 5 5
+sleep 1
+read -r stopped_cpu stopped_wakes < <(measure "$game")
+stop "$game"
+
+# FluidSynth alone, rendering the same song through SDL.
+"$build/soratopi_song_alone" /usr/share/sounds/sf2/default-GM.sf2 "$source_dir/data/hoshizora_xmas.mid" \
+    >/dev/null 2>&1 & song=$!
+sleep 3
+read -r song_cpu song_wakes < <(measure "$song")
+stop "$song"
+
+echo "over $seconds s:"
+echo "  music stopped: game ${stopped_cpu} % of a core, ${stopped_wakes} wake-ups/s;" \
+     "bare window ${bare_cpu} %, ${bare_wakes} wake-ups/s (goals <= 0.1 %, <= 5/s)"
+awk -v g="$playing_cpu" -v s="$song_cpu" -v gw="$playing_wakes" -v sw="$song_wakes" 'BEGIN {
+    printf "  music playing: game %.2f %% of a core (%s wake-ups/s), FluidSynth alone %.2f %% (%s/s): %.2f times (goal <= 1.2)\n",
+           g, gw, s, sw, (s > 0 ? g / s : 0) }'
+awk -v g="$game_rss" -v b="$bare_rss" 'BEGIN {
+    printf "  memory after start: game %.1f MiB, bare window %.1f MiB: %.2f times (goal <= 1.5)\n", g / 1024, b / 1024, g / b }'

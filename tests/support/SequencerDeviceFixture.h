@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioFormat.h"
+#include "platform/audio/Mixer.h"
+#include "platform/mci/CommandInterpreter.h"
+#include "platform/mci/SoundFont.h"
+#include "platform/mci/SynthDeviceFactory.h"
+#include "platform/mci/SynthStream.h"
+#include "tests/support/FakeMusicSong.h"
+
+namespace testsupport {
+
+inline constexpr int kBufferFrames = audio::kSampleRate / 100;  // 10 ms
+inline constexpr float kAudible = 0.001f * mci::kMusicLoudness;
+
+// The song device on the real synthesiser, with the mixer pulled by hand in
+// 10 ms buffers: no sound card and no waiting.
+class SequencerDeviceFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (mci::FindSoundFont().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
+        testsupport::WriteFile(songPath, testsupport::ShortSong());
+        factory.stream().waitUntilLoaded();
+    }
+
+    std::int32_t send(const std::string& command, std::string* reply = nullptr)
+    {
+        return interpreter.sendString(command, reply, 15, 0);
+    }
+    std::string mode()
+    {
+        std::string reply;
+        send("status song mode", &reply);
+        return reply;
+    }
+    // The loudest sample of each of the next `count` buffers.
+    std::vector<float> pull(int count)
+    {
+        std::vector<float> peaks;
+        std::vector<float> out(kBufferFrames * audio::kChannels);
+        for (int i = 0; i < count; ++i) {
+            mixer.mix(out.data(), kBufferFrames);
+            float peak = 0;
+            for (float s : out) peak = std::max(peak, std::abs(s));
+            peaks.push_back(peak);
+        }
+        return peaks;
+    }
+    // Two renderings of the same stretch of the song: every note sounds in the
+    // same buffers. Quiet buffers are left out: an echo of what played before a
+    // restart may linger in them, as it would on any synthesiser.
+    static void ExpectSameNotes(const std::vector<float>& actual, const std::vector<float>& expected)
+    {
+        ASSERT_GE(actual.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (expected[i] >= 0.005f * mci::kMusicLoudness) EXPECT_NEAR(actual[i], expected[i], 0.1f * expected[i]) << "buffer " << i;
+        }
+    }
+    static bool Silent(const std::vector<float>& peaks)
+    {
+        return std::all_of(peaks.begin(), peaks.end(), [](float p) { return p < kAudible; });
+    }
+
+    testsupport::FakeMusicFolder folder;
+    const std::string songPath = folder.file("short song.mid");
+    audio::Mixer mixer;
+    mci::SynthDeviceFactory factory{mixer};
+    mci::CommandInterpreter interpreter{factory};
+};
+
+}  // namespace testsupport
