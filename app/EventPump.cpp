@@ -21,10 +21,15 @@ void EventPump::present()
     view_.present();
 }
 
-void EventPump::operator()()
+void EventPump::replayDeferredClose()
 {
     // The window's close box, pressed while a picture decoded, is handled now.
     if (decodeWait_.takeDeferredClose()) view_.close();
+}
+
+void EventPump::operator()()
+{
+    replayDeferredClose();
     present();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     present();
@@ -32,6 +37,7 @@ void EventPump::operator()()
 
 void EventPump::sleep(std::optional<std::uint32_t> wakeIn)
 {
+    replayDeferredClose();
     present();
     if (wakeIn == 0u) return;
     if (wakeIn) wakeTimer_.start(static_cast<int>(*wakeIn));

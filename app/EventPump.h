@@ -29,15 +29,12 @@ public:
 
 private:
     void present();
+    void replayDeferredClose();
 
     forms::Screen& screen_;
     forms::FormView& view_;
-<<<<<<< HEAD
-    QTimer frameTimer_;
-    DecodeWait decodeWait_;
-=======
     QTimer wakeTimer_;
->>>>>>> main
+    DecodeWait decodeWait_;
 };
 
 }  // namespace app
