@@ -178,10 +178,11 @@ Bitmap DecodePictureApart(const std::string& path)
     const sys::FileDescriptor picture = sys::OpenPlainFile(path);
     if (!picture.valid()) Unreadable(path, "it is missing or not a plain file");
     std::unique_ptr<DecoderChild> child = TakeDecoder(settings.program);
-    // A waiting decoder that has gone meanwhile is replaced by a fresh one.
+    // A waiting decoder that has gone meanwhile is replaced by a fresh one;
+    // a fresh one that goes before it takes the picture has failed.
     if (child->started() && !child->hand(picture, SuffixOf(path))) {
         child = std::make_unique<DecoderChild>(settings.program);
-        if (child->started() && !child->hand(picture, SuffixOf(path))) child->kill();
+        if (child->started() && !child->hand(picture, SuffixOf(path))) Unreadable(path, "the picture decoder failed");
     }
     if (!child->started()) Unreadable(path, "the picture decoder " + settings.program + " could not be started");
     const Clock::time_point deadline = Clock::now() + settings.deadline;
