@@ -7,7 +7,8 @@
 
 namespace app {
 
-EventPump::EventPump(forms::Screen& screen, forms::FormView& view) : screen_(screen), view_(view)
+EventPump::EventPump(forms::Screen& screen, forms::FormView& view)
+    : screen_(screen), view_(view), decodeWait_(screen, view)
 {
     // Its only job is to end the wait below when the time has come.
     wakeTimer_.setSingleShot(true);
@@ -20,8 +21,15 @@ void EventPump::present()
     view_.present();
 }
 
+void EventPump::replayDeferredClose()
+{
+    // The window's close box, pressed while a picture decoded, is handled now.
+    if (decodeWait_.takeDeferredClose()) view_.close();
+}
+
 void EventPump::operator()()
 {
+    replayDeferredClose();
     present();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     present();
@@ -29,6 +37,7 @@ void EventPump::operator()()
 
 void EventPump::sleep(std::optional<std::uint32_t> wakeIn)
 {
+    replayDeferredClose();
     present();
     if (wakeIn == 0u) return;
     if (wakeIn) wakeTimer_.start(static_cast<int>(*wakeIn));

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/DecodeWait.h"
+
 namespace forms {
 class FormView;
 class Screen;
@@ -27,10 +29,12 @@ public:
 
 private:
     void present();
+    void replayDeferredClose();
 
     forms::Screen& screen_;
     forms::FormView& view_;
     QTimer wakeTimer_;
+    DecodeWait decodeWait_;
 };
 
 }  // namespace app

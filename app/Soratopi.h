@@ -48,6 +48,7 @@ public:
     std::function<void()>& endProgram() { return shell_.endProgram; }
     game::Form1& window() { return w_; }
     game::GameState& state() { return s_; }
+    game::ShellState& shellState() { return shellState_; }
     forms::FormView& view() { return view_; }
     forms::Screen& screen() { return screen_; }
     audio::Mixer& mixer() { return mixer_; }

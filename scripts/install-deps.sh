@@ -9,6 +9,8 @@ if [ "${1:-}" = "--tests" ]; then
   packages="$packages libgtest-dev libgmock-dev libbenchmark-dev"
   # Building the Debian package and validating what it installs.
   packages="$packages dpkg-dev file desktop-file-utils appstream"
+  # clang and its runtimes build the sanitized tests and the fuzz targets (scripts/sanitize.sh).
+  packages="$packages clang libclang-rt-14-dev"
 fi
 
 missing=""

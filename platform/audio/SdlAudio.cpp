@@ -13,11 +13,15 @@
 #include "platform/audio/NullOutput.h"
 #include "platform/audio/SdlOutput.h"
 #include "platform/audio/WavLoader.h"
+#include "platform/system/PlainFile.h"
 
 namespace audio {
 namespace {
 
 constexpr int kDeviceBufferFrames = 1024;
+
+// Far beyond any jingle; keeps a wrongly named huge file out of memory.
+constexpr std::size_t kMaxWavBytes = 64 * 1024 * 1024;
 
 void MixCallback(void* mixer, Uint8* stream, int bytes)
 {
@@ -118,7 +122,11 @@ PcmSound LoadWav(const std::string& path)
     SDL_AudioSpec spec{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &raw, &length)) throw WavError(path, "read");
+    // Only a plain file is read: a FIFO or a device in a jingle's place would never end.
+    const auto bytes = sys::ReadPlainFile(path, kMaxWavBytes);
+    if (!bytes) throw AudioError("cannot read the sound file " + path + ": missing, not a plain file or too large");
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (!memory || !SDL_LoadWAV_RW(memory, 1, &spec, &raw, &length)) throw WavError(path, "read");
     const std::unique_ptr<Uint8, WavDeleter> data(raw);
 
     SDL_AudioCVT cvt;

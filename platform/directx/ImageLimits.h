@@ -19,7 +19,8 @@ inline constexpr int kMaxStoredSide = 1024;
 // than the window can show, and a bound on what one blit may allocate.
 inline constexpr int kMaxStretchSide = 4096;
 
-// What one decode may allocate, for formats that cannot decode scaled down.
-inline constexpr int kDecodeAllocationLimitMb = 256;
+// What one decode may allocate, for formats that cannot decode scaled down:
+// the largest picture allowed at 8 bytes a pixel (16-bit colour channels).
+inline constexpr int kDecodeAllocationLimitMb = 1600;
 
 }  // namespace dx

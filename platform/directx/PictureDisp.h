@@ -16,7 +16,8 @@ class PictureDisp {
 public:
     explicit PictureDisp(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
 
-    // Loads a picture file (BMP, JPEG, GIF, or any format Qt reads). Throws
+    // Loads a picture file (BMP, JPEG, GIF, or any format Qt reads), decoded
+    // apart from the game (PictureDecoder.h). Throws
     // DirectXError naming the file when it cannot be read.
     static std::shared_ptr<PictureDisp> FromFile(const std::string& path);
 

@@ -1,10 +1,15 @@
 #include "platform/directx/PictureFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QString>
+#include <memory>
+#include <optional>
 
 #include "platform/directx/DirectXError.h"
 #include "platform/directx/ImageLimits.h"
+#include "platform/directx/LargeBmp.h"
 
 namespace dx {
 namespace {
@@ -21,33 +26,64 @@ QSize Upright(QSize size, QImageIOHandler::Transformations transformation)
     return transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
 }
 
-[[noreturn]] void Unreadable(const std::string& path, const QString& reason)
+// The suffix names the format when the content agrees, which keeps the
+// reader from loading every format's plugin to ask each; otherwise the
+// content decides.
+std::unique_ptr<QImageReader> OpenReader(QIODevice& device, const QByteArray& formatHint)
 {
-    throw DirectXError(path + ": cannot be read as a picture (" + reason.toStdString() + ")");
+    if (!formatHint.isEmpty()) {
+        auto named = std::make_unique<QImageReader>(&device, formatHint);
+        named->setAutoDetectImageFormat(false);
+        if (named->canRead()) return named;
+        device.seek(0);
+    }
+    auto reader = std::make_unique<QImageReader>(&device);
+    reader->setDecideFormatFromContent(true);
+    return reader;
+}
+
+[[noreturn]] void Unreadable(const std::string& name, const QString& reason)
+{
+    throw DirectXError(name + ": cannot be read as a picture (" + reason.toStdString() + ")");
 }
 
 }  // namespace
 
-Bitmap ReadPictureFile(const std::string& path)
+PictureClaim ReadPictureClaim(QImageReader& reader, const std::string& name)
 {
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(kDecodeAllocationLimitMb);
     // The size stored in the file comes before its orientation is applied,
     // and so does the size a reader decodes to.
     const QSize fileSize = reader.size();
-    const QImageIOHandler::Transformations transformation = reader.transformation();
-    if (fileSize.isValid()) {
-        if (!WithinLimits(fileSize)) Unreadable(path, QStringLiteral("it claims too large a size"));
-        if (StoredSize(fileSize) != fileSize) reader.setScaledSize(StoredSize(fileSize));
-    }
+    if (!fileSize.isValid()) return {};
+    if (!WithinLimits(fileSize)) Unreadable(name, QStringLiteral("it claims too large a size"));
+    return {Upright(fileSize, reader.transformation()), StoredSize(fileSize)};
+}
+
+Bitmap ReadPicture(QIODevice& device, const QByteArray& formatHint, const std::string& name)
+{
+    if (std::optional<ReducedPicture> reduced = ReduceLargeBmp(device, name))
+        return Bitmap(std::move(reduced->pixels), reduced->size);
+    const std::unique_ptr<QImageReader> opened = OpenReader(device, formatHint);
+    QImageReader& reader = *opened;
+    reader.setAutoTransform(true);
+    // A setting of the whole process: the decoder reads nothing else.
+    QImageReader::setAllocationLimit(kDecodeAllocationLimitMb);
+    const PictureClaim claim = ReadPictureClaim(reader, name);
+    if (claim.decodeSize.isValid() && claim.decodeSize != reader.size()) reader.setScaledSize(claim.decodeSize);
     QImage image = reader.read();
-    if (image.isNull()) Unreadable(path, reader.errorString());
-    const QSize size = fileSize.isValid() ? Upright(fileSize, transformation) : image.size();
-    if (!WithinLimits(size)) Unreadable(path, QStringLiteral("it is too large"));
+    if (image.isNull()) Unreadable(name, reader.errorString());
+    const QSize size = claim.size.isValid() ? claim.size : image.size();
+    if (!WithinLimits(size)) Unreadable(name, QStringLiteral("it is too large"));
     const QSize stored = StoredSize(size);
     if (image.size() != stored) image = image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return Bitmap(std::move(image), size);
+}
+
+Bitmap ReadPictureFile(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) Unreadable(path, file.errorString());
+    return ReadPicture(file, QFileInfo(file.fileName()).suffix().toLower().toLatin1(), path);
 }
 
 }  // namespace dx

@@ -1,5 +1,8 @@
 #include "platform/forms/Picture.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -7,27 +10,54 @@
 #include <optional>
 #include <utility>
 
+#include "platform/system/PlainFile.h"
+
 namespace forms {
 namespace {
 
 constexpr qreal kDoubledRatio = 2.0;
 
+// Far beyond any icon or design picture; a larger file is not read at all.
+constexpr std::size_t kMaxPictureFileBytes = 8 * 1024 * 1024;
+
+// A resource as it is; a file only when it is a plain file, since a FIFO in
+// a cursor's place must not stop the game.
+std::optional<QByteArray> FileBytes(const QString& path)
+{
+    if (path.startsWith(QStringLiteral(":/"))) {
+        QFile resource(path);
+        if (!resource.open(QIODevice::ReadOnly)) return std::nullopt;
+        return resource.readAll();
+    }
+    const auto bytes = sys::ReadPlainFile(path.toStdString(), kMaxPictureFileBytes);
+    if (!bytes) return std::nullopt;
+    return QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+}
+
+// The first image of the file, and the first later one `accept` takes.
+template <typename Accept>
+QImage ReadImage(const QString& path, Accept accept)
+{
+    std::optional<QByteArray> bytes = FileBytes(path);
+    if (!bytes) return QImage();
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    for (QImage image = reader.read(); !image.isNull(); image = reader.jumpToNextImage() ? reader.read() : QImage())
+        if (accept(image)) return image;
+    return QImage();
+}
+
 QImage ReadImage(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
+    return ReadImage(path, [](const QImage&) { return true; });
 }
 
 // The images after the first in a file holding several (an icon file).
 QImage DoubledInFile(const QString& path, QSize single)
 {
-    QImageReader reader(path);
-    while (reader.jumpToNextImage()) {
-        const QImage next = reader.read();
-        if (next.size() == single * 2) return next;
-    }
-    return QImage();
+    return ReadImage(path, [single](const QImage& image) { return image.size() == single * 2; });
 }
 
 QString DoubledPath(const QString& path)

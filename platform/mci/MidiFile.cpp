@@ -70,19 +70,64 @@ private:
     bool failed_ = false;
 };
 
+// FluidSynth's player plays at most this many tracks and refuses a file with more.
+constexpr std::uint32_t kMaxTracks = 128;
+// Events at one tick are all handled within one buffer of sound; more than
+// this many, summed over the tracks, would make the sound stall.
+constexpr std::uint32_t kMaxEventsAtOneTick = 2048;
+constexpr std::uint32_t kMaxSysexAtOneTick = 256;
+
 int DataBytes(std::uint32_t status)
 {
     const std::uint32_t kind = status & 0xf0;
     return kind == 0xc0 || kind == 0xd0 ? 1 : 2;
 }
 
-// Walks one track's events to its end; false if one of them is malformed.
-bool ReadTrack(std::span<const std::uint8_t> track)
+// The length the player insists on for a meta event of `type`; 0 for any length.
+std::uint32_t RequiredMetaLength(std::uint32_t type)
+{
+    switch (type) {
+    case 0x51: return 3;  // tempo
+    case 0x54: return 5;  // SMPTE offset
+    case 0x58: return 4;  // time signature
+    case 0x59: return 2;  // key signature
+    default: return 0;
+    }
+}
+
+// What the walk over the tracks learns about the song as a whole.
+struct SongLoad {
+    bool hasNotes = false;
+    std::uint32_t eventsAtOneTick = 0;  // the largest bursts of each track, summed
+    std::uint32_t sysexAtOneTick = 0;
+};
+
+// The longest run of events at one tick, counted as they come.
+class Burst {
+public:
+    void add(std::uint32_t delta)
+    {
+        current_ = delta == 0 ? current_ + 1 : 1;
+        longest_ = std::max(longest_, current_);
+    }
+    std::uint32_t longest() const { return longest_; }
+
+private:
+    std::uint32_t current_ = 0;
+    std::uint32_t longest_ = 0;
+};
+
+// Walks one track's events to its end; false if one of them is malformed or
+// one the player would refuse.
+bool ReadTrack(std::span<const std::uint8_t> track, SongLoad& load)
 {
     Reader in(track);
     std::uint32_t running = 0;
+    Burst events;
+    Burst sysex;
     while (!in.atEnd() && !in.failed()) {
-        in.varLength();
+        const std::uint32_t delta = in.varLength();
+        events.add(delta);
         std::uint32_t status = in.peek();
         if (status & 0x80) {
             in.byte();
@@ -92,18 +137,29 @@ bool ReadTrack(std::span<const std::uint8_t> track)
             return false;
         }
         if (status == 0xff) {
+            // Meta and system-exclusive events end running status.
+            running = 0;
             const std::uint32_t type = in.byte();
-            in.skip(in.varLength());
+            const std::uint32_t length = in.varLength();
+            const std::uint32_t required = RequiredMetaLength(type);
+            if (required != 0 && length != required) return false;
+            in.skip(length);
             if (type == 0x2f) break;
         } else if (status == 0xf0 || status == 0xf7) {
+            running = 0;
+            sysex.add(delta);
             in.skip(in.varLength());
         } else if (status >= 0x80 && status < 0xf0) {
             running = status;
-            in.skip(static_cast<std::size_t>(DataBytes(status)));
+            const std::uint32_t key = in.byte();
+            const std::uint32_t velocity = DataBytes(status) == 2 ? in.byte() : 0;
+            if ((status & 0xf0) == 0x90 && velocity > 0 && key < 0x80) load.hasNotes = true;
         } else {
             return false;
         }
     }
+    load.eventsAtOneTick += events.longest();
+    load.sysexAtOneTick += sysex.longest();
     return !in.failed();
 }
 
@@ -139,24 +195,23 @@ std::optional<MidiFile> MidiFile::Parse(std::vector<std::uint8_t> bytes)
     const std::uint32_t format = in.number(2);
     const std::uint32_t trackCount = in.number(2);
     const std::uint32_t division = in.number(2);
-    // Time-code divisions are not played by the synthesiser's player.
-    if (in.failed() || headerLength < 6 || format > 2 || trackCount == 0 || division == 0 || (division & 0x8000)) {
+    // The player takes only a header of six bytes, and no time-code divisions.
+    if (in.failed() || headerLength != 6 || format > 2 || trackCount == 0 || trackCount > kMaxTracks || division == 0
+        || (division & 0x8000)) {
         return std::nullopt;
     }
-    in.skip(headerLength - 6);
 
-    std::uint32_t tracksRead = 0;
-    while (tracksRead < trackCount && !in.atEnd()) {
-        const bool isTrack = in.tag("MTrk");
-        if (!isTrack) in.skip(4);
+    // The player reads its tracks one after another, and fails on any other
+    // chunk among them or on fewer tracks than the header announces.
+    SongLoad load;
+    for (std::uint32_t tracksRead = 0; tracksRead < trackCount; ++tracksRead) {
+        if (!in.tag("MTrk")) return std::nullopt;
         const auto chunk = in.take(in.number(4));
-        if (in.failed()) return std::nullopt;
-        if (!isTrack) continue;
-        if (!ReadTrack(chunk)) return std::nullopt;
-        ++tracksRead;
+        if (in.failed() || !ReadTrack(chunk, load)) return std::nullopt;
     }
-    // The player refuses a file with fewer tracks than its header announces.
-    if (tracksRead != trackCount) return std::nullopt;
+    // A song of no notes would loop silence; one of floods at a tick would stall the sound.
+    if (!load.hasNotes || load.eventsAtOneTick > kMaxEventsAtOneTick || load.sysexAtOneTick > kMaxSysexAtOneTick)
+        return std::nullopt;
     return MidiFile(std::move(*plain));
 }
 

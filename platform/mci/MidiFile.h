@@ -11,8 +11,10 @@ namespace mci {
 // song lasts is the player's own business.
 class MidiFile {
 public:
-    // Nothing when the bytes are not a playable MIDI file. A RIFF-wrapped file
-    // (.rmi) is unwrapped to the MIDI data inside it.
+    // Nothing when the bytes are not a playable MIDI file: one the player
+    // would refuse or play as silence, or one whose events crowd a single
+    // tick so that the sound would stall. A RIFF-wrapped file (.rmi) is
+    // unwrapped to the MIDI data inside it.
     static std::optional<MidiFile> Parse(std::vector<std::uint8_t> bytes);
 
     // The plain MIDI data, for the synthesiser's player.

@@ -1,30 +1,25 @@
 #include "platform/mci/SynthDeviceFactory.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "platform/audio/Mixer.h"
 #include "platform/mci/SequencerDevice.h"
 #include "platform/mci/SynthStream.h"
+#include "platform/system/PlainFile.h"
 
 namespace mci {
 namespace {
 
 // Far beyond any song; keeps a wrongly named huge file out of memory.
-constexpr std::streamoff kMaxSongBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxSongBytes = 16 * 1024 * 1024;
 
+// Checked anew at every open: the file chosen once may since have been
+// replaced by a FIFO or a device, which is never read. A file too large to
+// be a song counts as missing.
 std::optional<std::vector<std::uint8_t>> ReadSongFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxSongBytes) return std::vector<std::uint8_t>{};
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::vector<std::uint8_t>{};
-    return bytes;
+    return sys::ReadPlainFile(path, kMaxSongBytes);
 }
 
 }  // namespace

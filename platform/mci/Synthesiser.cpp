@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 #include "platform/audio/AudioFormat.h"
 
@@ -11,15 +10,6 @@ namespace {
 
 constexpr double kFluidSynthDefaultGain = 0.2;
 constexpr int kResetAllControllers = 121;
-
-void QuietLibraryLog()
-{
-    static std::once_flag once;
-    // The game keeps no log, and a bad file must not chatter on the terminal.
-    std::call_once(once, [] {
-        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level) fluid_set_log_function(level, nullptr, nullptr);
-    });
-}
 
 fluid_settings_t* MakeSettings()
 {
@@ -39,7 +29,6 @@ fluid_settings_t* MakeSettings()
 
 std::unique_ptr<Synthesiser> Synthesiser::Load(const std::string& soundFont)
 {
-    QuietLibraryLog();
     if (!LooksLikeSoundFont(soundFont)) return nullptr;
     fluid_settings_t* settings = MakeSettings();
     if (!settings) return nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 #include "media/DataFileError.h"
@@ -58,26 +59,31 @@ TEST_F(DirectXSetUp, makesEveryObjectAndEndsReadyAndRunning)
     EXPECT_TRUE(shell.Running);
 }
 
+// A FIFO in a data file's place is a missing file: never read, so start-up
+// does not hang on it.
 TEST_F(DirectXSetUp, aMissingDataFileStopsTheSetUpWithAnErrorNamingTheFile)
 {
-    for (const char* file : {sys::datafiles::kDefaultPicture, sys::datafiles::kBeginnerClear1,
-                             sys::datafiles::kBeginnerClear2, sys::datafiles::kFailureJingle,
-                             sys::datafiles::kBeginnerFanfare, sys::datafiles::kGameClearFanfare}) {
-        SCOPED_TRACE(file);
-        const media_testing::ProgramFolder program;
-        program.remove(file);
-        game::ShellState shellState;
-        shellState.AppPath = program.appPath();
-        media::DirectXMedia setUp(w, s, shellState, screen, mixer);
+    for (const bool fifo : {false, true}) {
+        for (const char* file : {sys::datafiles::kDefaultPicture, sys::datafiles::kBeginnerClear1,
+                                 sys::datafiles::kBeginnerClear2, sys::datafiles::kFailureJingle,
+                                 sys::datafiles::kBeginnerFanfare, sys::datafiles::kGameClearFanfare}) {
+            SCOPED_TRACE(std::string(file) + (fifo ? " as a FIFO" : ""));
+            const media_testing::ProgramFolder program;
+            program.remove(file);
+            if (fifo) ASSERT_EQ(::mkfifo(program.path(file).c_str(), 0600), 0);
+            game::ShellState shellState;
+            shellState.AppPath = program.appPath();
+            media::DirectXMedia setUp(w, s, shellState, screen, mixer);
 
-        try {
-            setUp.InitDirectX();
-            ADD_FAILURE() << "the set-up went through";
-        } catch (const media::DataFileError& error) {
-            EXPECT_EQ(error.path, program.path(file)) << error.what();
+            try {
+                setUp.InitDirectX();
+                ADD_FAILURE() << "the set-up went through";
+            } catch (const media::DataFileError& error) {
+                EXPECT_EQ(error.path, program.path(file)) << error.what();
+            }
+            EXPECT_FALSE(setUp.DxReady);
+            EXPECT_FALSE(shellState.Running);
         }
-        EXPECT_FALSE(setUp.DxReady);
-        EXPECT_FALSE(shellState.Running);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "platform/directx/DirectXError.h"
@@ -144,6 +145,37 @@ TEST_F(PictureFileFixture, refusesAMissingFileNamingIt)
             }
         },
         dx::DirectXError);
+}
+
+}  // namespace
+
+namespace {
+
+// A large bitmap is averaged down row by row; its rows run from the bottom up
+// in the file, or from the top down when its height is negative.
+TEST_F(PictureFileFixture, readsALargeBitmapUprightAndAveragedDown)
+{
+    QImage quarters(2048, 1024, QImage::Format_RGB32);
+    const QColor colours[] = {QColor(200, 30, 30), QColor(30, 200, 30), QColor(30, 30, 200), QColor(220, 220, 20)};
+    for (int y = 0; y < 1024; ++y)
+        for (int x = 0; x < 2048; ++x) quarters.setPixelColor(x, y, colours[(y / 512) * 2 + x / 1024]);
+    const QByteArray bottomUp = Encoded(quarters, "BMP");
+    QByteArray topDown = Encoded(quarters.mirrored(false, true), "BMP");
+    const std::int32_t negative = -1024;
+    std::memcpy(topDown.data() + 22, &negative, 4);
+
+    for (const auto& [name, bytes] : {std::pair{"bottom-up.bmp", bottomUp}, std::pair{"top-down.bmp", topDown}}) {
+        SCOPED_TRACE(name);
+        const dx::Bitmap bitmap = dx::ReadPictureFile(write(name, bytes));
+
+        EXPECT_EQ(bitmap.size(), QSize(2048, 1024));
+        ASSERT_EQ(bitmap.pixels().size(), QSize(1024, 512));
+        EXPECT_EQ(bitmap.pixels().pixelColor(100, 100), colours[0]);
+        EXPECT_EQ(bitmap.pixels().pixelColor(900, 100), colours[1]);
+        EXPECT_EQ(bitmap.pixels().pixelColor(100, 400), colours[2]);
+        EXPECT_EQ(bitmap.pixels().pixelColor(900, 400), colours[3]);
+    }
+    EXPECT_THROW(dx::ReadPictureFile(write("cut.bmp", bottomUp.left(bottomUp.size() - 10))), dx::DirectXError);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/mci/MidiFile.h"
 #include "tests/support/FakeMusicSong.h"
+#include "tests/support/RefusedSongs.h"
 
 namespace {
 
@@ -73,6 +74,42 @@ TEST(MidiFile, readsTheDefaultTuneWhenItIsPresent)
     std::ifstream in(path, std::ios::binary);
     const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(mci::MidiFile::Parse(bytes));
+}
+
+}  // namespace
+
+namespace {
+
+// The files the synthesiser's player refuses, and those it would play as
+// silence or with the sound stalled, fail as songs that cannot be played.
+TEST(MidiFile, refusesSongsThePlayerRefusesOrCannotPlaySmoothly)
+{
+    for (const auto& [name, bytes] : testsupport::RefusedSongs()) EXPECT_FALSE(mci::MidiFile::Parse(bytes)) << name;
+}
+
+// The limits stop at what the player takes: 128 tracks, and a song's usual
+// set-up of a few hundred events at its first tick.
+TEST(MidiFile, acceptsSongsAtTheLimitsThePlayerTakes)
+{
+    const Bytes track = MidiTrack({MidiEvent(0, {0x90, 60, 100}), MidiEvent(10, {0xff, 0x2f, 0})});
+    Bytes manyTracks = MidiFileBytes(1, 96, {});
+    manyTracks[11] = 128;
+    for (int i = 0; i < 128; ++i) manyTracks.insert(manyTracks.end(), track.begin(), track.end());
+    Bytes setUp = MidiTrack({});
+    for (int channel = 0; channel < 16; ++channel) {
+        for (const Bytes& event : {MidiEvent(0, {0xf0, 3, 0x7e, 0x7f, 0xf7}),
+                                   MidiEvent(0, {static_cast<std::uint8_t>(0xb0 | channel), 7, 100}),
+                                   MidiEvent(0, {static_cast<std::uint8_t>(0xc0 | channel), 1}),
+                                   MidiEvent(0, {static_cast<std::uint8_t>(0x90 | channel), 60, 90})})
+            setUp.insert(setUp.end(), event.begin(), event.end());
+    }
+    const Bytes end = MidiEvent(10, {0xff, 0x2f, 0});
+    setUp.insert(setUp.end(), end.begin(), end.end());
+    const std::size_t length = setUp.size() - 8;
+    for (int i = 0; i < 4; ++i) setUp[4 + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+
+    EXPECT_TRUE(mci::MidiFile::Parse(manyTracks));
+    EXPECT_TRUE(mci::MidiFile::Parse(MidiFileBytes(0, 96, {setUp})));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/mci/SynthStream.h"
+#include "tests/support/RefusedSongs.h"
 
 #include <algorithm>
 #include <string>
@@ -74,17 +76,26 @@ TEST_F(SequencerDeviceTest, refusesFilesItCannotPlay)
 {
     testsupport::WriteFile(folder.file("text.mid"), {'n', 'o', 't', ' ', 'M', 'I', 'D', 'I'});
     std::filesystem::create_directory(folder.file("folder.mid"));
+    ::mkfifo(folder.file("fifo.mid").c_str(), 0600);
+    // A folder or a FIFO in a song's place counts as missing, and is never read.
     const struct {
         std::string path;
         ErrorCode error;
     } cases[] = {
         {folder.file("missing.mid"), ErrorCode::FileNotFound},
         {folder.file("text.mid"), ErrorCode::InvalidFile},
-        {folder.file("folder.mid"), ErrorCode::InvalidFile},
+        {folder.file("folder.mid"), ErrorCode::FileNotFound},
+        {folder.file("fifo.mid"), ErrorCode::FileNotFound},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(send("open \"" + c.path + "\" alias song"), Code(c.error)) << c.path;
         EXPECT_EQ(send("play song"), Code(ErrorCode::UnknownAlias));
+    }
+    // MIDI files the player refuses fail here, not by looping silence later.
+    for (const auto& [name, bytes] : testsupport::RefusedSongs()) {
+        testsupport::WriteFile(folder.file(name), bytes);
+        EXPECT_EQ(send("open \"" + folder.file(name) + "\" alias song"), Code(ErrorCode::InvalidFile)) << name;
+        EXPECT_EQ(send("status song mode"), Code(ErrorCode::UnknownAlias));
     }
     EXPECT_TRUE(Silent(pull(5)));
 }

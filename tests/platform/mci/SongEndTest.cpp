@@ -37,7 +37,10 @@ TEST_F(SongEndTest, reportsTheEndOfTheSongAtItsLastEvent)
          MidiFileBytes(0, 500, {MidiTrack({MidiEvent(0, {0x90, 60, 100}), MidiEvent(200, {0x80, 60, 0}),
                                            MidiEvent(800, {0xff, 0x2f, 0})})}),
          1000},
-        {"no notes", MidiFileBytes(0, 500, {MidiTrack({MidiEvent(0, {0xc0, 5}), MidiEvent(600, {0xff, 0x2f, 0})})}),
+        // A song of no notes at all cannot be played; one whose last event is no note ends there.
+        {"an event after the last note",
+         MidiFileBytes(0, 500, {MidiTrack({MidiEvent(0, {0x90, 60, 100}), MidiEvent(1, {0x80, 60, 0}),
+                                           MidiEvent(599, {0xc0, 5}), MidiEvent(0, {0xff, 0x2f, 0})})}),
          600},
         {"one tick", MidiFileBytes(0, 500, {MidiTrack({MidiEvent(0, {0x90, 60, 100}), MidiEvent(1, {0xff, 0x2f, 0})})}),
          1},

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace dx {
+
+// Pictures are decoded in a process of their own, so that no file can freeze
+// the window or swell the game. The game waits this long and then kills it.
+inline constexpr std::chrono::milliseconds kDecodeDeadline{4000};
+
+// Processor time the decoder may take, whatever the machine's load.
+inline constexpr int kDecoderCpuSeconds = 4;
+
+// Address space of the decoder: the largest allowed decode and its scaled
+// copy, with room for the libraries.
+inline constexpr std::uint64_t kDecoderAddressSpaceBytes = 3ULL << 30;
+
+// The decoder's file name, beside the program.
+inline constexpr const char* kDecoderProgramName = "soratopi-picture-decoder";
+
+}  // namespace dx

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/directx/Bitmap.h"
+
+namespace dx {
+
+// Where pictures are decoded: a separate process under limits of memory and
+// processor time, killed at a deadline, that hands back only the stored
+// pixels. A decoder that crashes, hangs or runs out of memory is a picture
+// that cannot be read; the game itself never parses the file.
+struct DecoderSettings {
+    std::string program;
+    std::chrono::milliseconds deadline;
+    // Runs every few milliseconds while the game waits: the window's
+    // repaints, and nothing that could run one of the game's handlers.
+    std::function<void()> whileWaiting;
+};
+
+// The settings every decode uses, for this whole process.
+DecoderSettings& CurrentDecoderSettings();
+
+// Decodes the plain file at `path` apart from the game. Throws DirectXError
+// naming the file when it is missing, not a plain file, cannot be decoded,
+// or the decoder fails or runs out of time.
+Bitmap DecodePictureApart(const std::string& path);
+
+}  // namespace dx

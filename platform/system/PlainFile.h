@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sys {
+
+// An open file descriptor, closed when dropped.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    bool valid() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+    int release();
+
+private:
+    int fd_ = -1;
+};
+
+// Opens `path` for reading only when it is a plain file at this very moment.
+// The open never blocks and the check is made on the open descriptor, so a
+// FIFO, a device or a folder put in a file's place is never read and never
+// makes the game wait. Invalid when the file is missing or not plain.
+FileDescriptor OpenPlainFile(const std::string& path);
+
+// The whole content of a plain file of at most `maxBytes` bytes; nothing when
+// the file is missing, not plain, larger or cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadPlainFile(const std::string& path, std::size_t maxBytes);
+
+}  // namespace sys

@@ -1,0 +1,51 @@
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/directx/DecoderReply.h"
+#include "platform/directx/DirectXError.h"
+#include "platform/directx/PictureFile.h"
+
+namespace {
+
+// The claim a picture file makes before anything is decoded.
+void CheckClaim(const std::uint8_t* data, std::size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    try {
+        dx::ReadPictureClaim(reader, "fuzzed");
+    } catch (const dx::DirectXError&) {
+    }
+}
+
+// The same bytes as what a decoder hands back: the game takes in only what
+// it has checked, and never more than one stored picture.
+void ReceiveAsReply(const std::uint8_t* data, std::size_t size)
+{
+    dx::DecoderReply reply;
+    std::size_t at = 0;
+    while (at < size && reply.progress() == dx::DecoderReply::Progress::NeedMore) {
+        const std::span<std::byte> space = reply.space();
+        const std::size_t count = std::min(space.size(), size - at);
+        std::memcpy(space.data(), data + at, count);
+        at += count;
+        reply.received(count);
+    }
+    reply.bitmap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CheckClaim(data, size);
+    ReceiveAsReply(data, size);
+    return 0;
+}
