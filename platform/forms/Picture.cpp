@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "platform/system/PlainFile.h"
 
@@ -74,12 +75,17 @@ Picture::Picture(const QImage& image)
 {
 }
 
-Picture::Picture(const QImage& image, const QImage& doubled) : Picture(image)
+// Shared by copies; read at most once.
+struct Picture::Doubled {
+    std::function<QImage()> read;
+    std::optional<QImage> image;  // null when it is not twice the first image's size
+};
+
+Picture::Picture(const QImage& image, const QImage& doubled) : Picture(image, [doubled] { return doubled; }) {}
+
+Picture::Picture(const QImage& image, std::function<QImage()> readDoubled) : Picture(image)
 {
-    if (!image_ || doubled.size() != image.size() * 2) return;
-    QImage marked = doubled;
-    marked.setDevicePixelRatio(kDoubledRatio);
-    doubled_ = std::make_shared<const QImage>(std::move(marked));
+    if (image_ && readDoubled) doubled_ = std::make_shared<Doubled>(Doubled{std::move(readDoubled), std::nullopt});
 }
 
 int Picture::width() const { return image_ ? image_->width() : 0; }
@@ -88,7 +94,18 @@ int Picture::height() const { return image_ ? image_->height() : 0; }
 
 const QImage* Picture::imageAt(qreal ratio) const
 {
-    return ratio > 1.0 && doubled_ ? doubled_.get() : image_.get();
+    if (ratio <= 1.0 || !doubled_) return image_.get();
+    if (!doubled_->image) {
+        QImage doubled = doubled_->read();
+        doubled_->read = nullptr;
+        if (doubled.size() == image_->size() * 2) {
+            doubled.setDevicePixelRatio(kDoubledRatio);
+        } else {
+            doubled = QImage();
+        }
+        doubled_->image = std::move(doubled);
+    }
+    return doubled_->image->isNull() ? image_.get() : &*doubled_->image;
 }
 
 Picture LoadPicture(const std::string& path)
@@ -97,8 +114,8 @@ Picture LoadPicture(const std::string& path)
     const QImage image = ReadImage(file);
     if (image.isNull()) return Picture();
     const QString doubledFile = DoubledPath(file);
-    const QImage doubled = QFileInfo::exists(doubledFile) ? ReadImage(doubledFile) : DoubledInFile(file, image.size());
-    return Picture(image, doubled);
+    if (QFileInfo::exists(doubledFile)) return Picture(image, [doubledFile] { return ReadImage(doubledFile); });
+    return Picture(image, [file, single = image.size()] { return DoubledInFile(file, single); });
 }
 
 }  // namespace forms

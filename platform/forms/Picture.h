@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     explicit Picture(const QImage& image);
     // `doubled` must be twice `image`'s size; anything else is left out.
     Picture(const QImage& image, const QImage& doubled);
+    // The doubled image is read only when first shown, so a display at ratio
+    // 1 never holds it.
+    Picture(const QImage& image, std::function<QImage()> readDoubled);
 
     bool isNull() const { return image_ == nullptr; }
     int width() const;
@@ -29,8 +33,10 @@ public:
     const QImage* imageAt(qreal ratio) const;
 
 private:
+    struct Doubled;
+
     std::shared_ptr<const QImage> image_;
-    std::shared_ptr<const QImage> doubled_;
+    std::shared_ptr<Doubled> doubled_;
 };
 
 // Loads a picture or icon file (or a ":/" resource); a null picture when it

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 #include "platform/audio/AudioFormat.h"
 
@@ -28,6 +29,10 @@ SynthStream::~SynthStream() = default;
 void SynthStream::load(const std::string& soundFont)
 {
     auto synth = Synthesiser::Load(soundFont);
+    // Start-up (the sound font, the pictures, the jingles) leaves megabytes
+    // of freed scratch that the allocator would keep for the rest of the
+    // game; once the font is in, its pages go back to the system.
+    malloc_trim(0);
     loads_.fetch_add(1);
     std::lock_guard lock(mutex_);
     synth_ = std::move(synth);

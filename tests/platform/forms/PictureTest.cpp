@@ -1,0 +1,53 @@
+#include "platform/forms/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+QImage Filled(QSize size, QRgb color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+struct DoubledCase {
+    const char* name;
+    QSize doubledSize;
+    bool shown;
+};
+
+// The doubled image is read once, on its first use above ratio 1, by any copy;
+// one that is not twice the first image's size is never shown.
+TEST(Picture, readsItsDoubledImageOnlyWhenFirstShown)
+{
+    const QSize single(3, 2);
+    for (const DoubledCase& c : {DoubledCase{"twice the size", single * 2, true},
+                                 DoubledCase{"the same size", single, false},
+                                 DoubledCase{"no image", QSize(), false}}) {
+        SCOPED_TRACE(c.name);
+        int reads = 0;
+        const forms::Picture picture(Filled(single, 0xFF0000), [&] {
+            ++reads;
+            return c.doubledSize.isEmpty() ? QImage() : Filled(c.doubledSize, 0x00FF00);
+        });
+        const forms::Picture copy = picture;
+        EXPECT_EQ(picture.imageAt(1.0), picture.image());
+        EXPECT_EQ(reads, 0);
+
+        const QImage* shown = copy.imageAt(2.0);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(picture.imageAt(1.5), shown);
+        EXPECT_EQ(reads, 1);
+        if (c.shown) {
+            EXPECT_EQ(shown->size(), single * 2);
+            EXPECT_EQ(shown->devicePixelRatio(), 2.0);
+        } else {
+            EXPECT_EQ(shown, picture.image());
+        }
+    }
+}
+
+}  // namespace
