@@ -10,6 +10,7 @@
 #include "app/ShellWiring.h"
 #include "app/StartFailure.h"
 #include "game/Texts.h"
+#include "platform/directx/PictureDecoder.h"
 #include "platform/forms/DialogBackend.h"
 #include "platform/forms/QtDialogs.h"
 #include "platform/system/DebugOutput.h"
@@ -28,6 +29,8 @@ Soratopi::Soratopi(const std::string& programFolder)
              sys::WithTrailingSeparator(programFolder)),
       output_(audio::OpenOutput(mixer_))
 {
+    // The start-up pictures' decoders get ready while the window and the music start.
+    dx::StartPictureDecodersAhead(media::DirectXMedia::kPicturesReadAtStartUp);
     w_.form.setEventPump([this] { PumpEvents(); });
     shell_.showWindow = [this] {
         view_.centreOnScreen();

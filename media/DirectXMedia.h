@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,8 @@ public:
     // beginner-clear frames and the jingles, and ends with DxReady and
     // Running on. Throws dx::DirectXError naming the file it could not load.
     void InitDirectX();
+    // The pictures InitDirectX reads: the default picture and the two frames.
+    static constexpr std::size_t kPicturesReadAtStartUp = 3;
 
     // A surface holding the picture, sized by `ddsd` (a zero width or height
     // is the picture's own). PicWidth and PicHeight become the picture's size

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cctype>
+#include <csignal>
+#include <deque>
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
@@ -124,18 +125,22 @@ private:
     pid_t pid_ = -1;
 };
 
-// The next decoder, started while the game has nothing to decode, so that
+// The next decoders, started while the game has nothing to decode, so that
 // opening a picture does not wait for a program to start.
-std::unique_ptr<DecoderChild>& WarmDecoder()
+std::deque<std::unique_ptr<DecoderChild>>& WarmDecoders()
 {
-    static std::unique_ptr<DecoderChild> warm;
+    static std::deque<std::unique_ptr<DecoderChild>> warm;
     return warm;
 }
 
 std::unique_ptr<DecoderChild> TakeDecoder(const std::string& program)
 {
-    std::unique_ptr<DecoderChild> child = std::move(WarmDecoder());
-    if (child && child->started() && child->program() == program) return child;
+    auto& warm = WarmDecoders();
+    while (!warm.empty()) {
+        std::unique_ptr<DecoderChild> child = std::move(warm.front());
+        warm.pop_front();
+        if (child->started() && child->program() == program) return child;
+    }
     return std::make_unique<DecoderChild>(program);
 }
 
@@ -164,6 +169,13 @@ DecoderReply::Progress Receive(DecoderChild& child, DecoderReply& reply, Clock::
 }
 
 }  // namespace
+
+void StartPictureDecodersAhead(std::size_t count)
+{
+    const std::string& program = CurrentDecoderSettings().program;
+    auto& warm = WarmDecoders();
+    while (warm.size() < count) warm.push_back(std::make_unique<DecoderChild>(program));
+}
 
 DecoderSettings& CurrentDecoderSettings()
 {
@@ -194,7 +206,7 @@ Bitmap DecodePictureApart(const std::string& path)
     if (!status) Unreadable(path, "decoding it took too long");
     if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) Unreadable(path, "the picture decoder failed");
     // Only a decoder that behaved is started again ahead of time.
-    WarmDecoder() = std::make_unique<DecoderChild>(settings.program);
+    if (WarmDecoders().empty()) StartPictureDecodersAhead(1);
     if (reply.refused()) throw DirectXError(path + reply.reason());
     return reply.bitmap();
 }

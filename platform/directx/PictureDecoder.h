@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,10 @@ struct DecoderSettings {
     // repaints, and nothing that could run one of the game's handlers.
     std::function<void()> whileWaiting;
 };
+
+// Starts decoders until `count` wait for a picture, so that the pictures read
+// one after another (at start-up) do not each wait for a program to start.
+void StartPictureDecodersAhead(std::size_t count);
 
 // The settings every decode uses, for this whole process.
 DecoderSettings& CurrentDecoderSettings();
