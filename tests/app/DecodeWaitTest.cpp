@@ -8,19 +8,11 @@
 #include "platform/forms/ClientArea.h"
 #include "platform/forms/FormView.h"
 #include "platform/forms/Screen.h"
+#include "tests/support/PaintCounter.h"
 
 namespace {
 
-// Counts the paints that reach a widget.
-class PaintCounter final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    int paints = 0;
-};
+using testing_support::PaintCounter;
 
 class DecodeWaitTest : public ::testing::Test {
 protected:

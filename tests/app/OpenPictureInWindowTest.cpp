@@ -9,11 +9,13 @@
 #include "tests/fixtures/pictures/PictureFiles.h"
 #include "tests/support/DecoderSettingsForTest.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/PaintCounter.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace {
 
 using testing_support::GameSession;
+using testing_support::PaintCounter;
 
 // A silent source that counts how often the sound output pulls it.
 class CountingSource final : public audio::Source {
@@ -21,16 +23,6 @@ public:
     void render(float*, int) override { ++renders; }
     bool finished() const override { return false; }
     std::atomic<int> renders{0};
-};
-
-class PaintCounter final : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    int paints = 0;
 };
 
 // What the player and the game see while a slow picture decodes: the window
