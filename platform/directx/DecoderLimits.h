@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 
 namespace dx {
@@ -15,6 +16,11 @@ inline constexpr int kDecoderCpuSeconds = 4;
 // Address space of the decoder: the largest allowed decode and its scaled
 // copy, with room for the libraries.
 inline constexpr std::uint64_t kDecoderAddressSpaceBytes = 3ULL << 30;
+
+// What a decoder waiting for a picture has taken of the heap beforehand:
+// enough for the buffers of a usual photo's reduced decode (a 24-megapixel
+// photo needs about 9 MiB), small beside its address space.
+inline constexpr std::size_t kDecoderWarmHeapBytes = 16u << 20;
 
 // The decoder's file name, beside the program.
 inline constexpr const char* kDecoderProgramName = "soratopi-picture-decoder";

@@ -6,13 +6,13 @@
 #include <csignal>
 #include <deque>
 #include <fcntl.h>
-#include <optional>
 #include <poll.h>
 #include <memory>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/directx/DecoderLimits.h"
 #include "platform/directx/DecoderReply.h"
@@ -94,20 +94,12 @@ public:
         reap();
     }
 
-    // Waits for the decoder to end by itself until `deadline`; its wait status, or nothing.
-    std::optional<int> ended(Clock::time_point deadline)
+    // True once the decoder has ended and is reaped.
+    bool ended()
     {
-        while (Clock::now() < deadline) {
-            int status = 0;
-            const pid_t done = ::waitpid(pid_, &status, WNOHANG);
-            if (done == pid_) {
-                pid_ = -1;
-                return status;
-            }
-            if (done < 0 && errno != EINTR) break;
-            ::usleep(500);
-        }
-        return std::nullopt;
+        int status = 0;
+        if (pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == pid_) pid_ = -1;
+        return pid_ <= 0;
     }
 
 private:
@@ -133,8 +125,23 @@ std::deque<std::unique_ptr<DecoderChild>>& WarmDecoders()
     return warm;
 }
 
+// Decoders that have handed their reply back and are on their way out: the
+// game does not wait while the system takes a process down.
+std::vector<std::unique_ptr<DecoderChild>>& LeavingDecoders()
+{
+    static std::vector<std::unique_ptr<DecoderChild>> leaving;
+    return leaving;
+}
+
+void ReapLeavingDecoders()
+{
+    auto& leaving = LeavingDecoders();
+    std::erase_if(leaving, [](const std::unique_ptr<DecoderChild>& child) { return child->ended(); });
+}
+
 std::unique_ptr<DecoderChild> TakeDecoder(const std::string& program)
 {
+    ReapLeavingDecoders();
     auto& warm = WarmDecoders();
     while (!warm.empty()) {
         std::unique_ptr<DecoderChild> child = std::move(warm.front());
@@ -202,10 +209,9 @@ Bitmap DecodePictureApart(const std::string& path)
     const DecoderReply::Progress progress = Receive(*child, reply, deadline, settings.whileWaiting);
     if (progress == DecoderReply::Progress::NeedMore) Unreadable(path, "decoding it took too long");
     if (progress == DecoderReply::Progress::Malformed) Unreadable(path, "the picture decoder failed");
-    const std::optional<int> status = child->ended(deadline);
-    if (!status) Unreadable(path, "decoding it took too long");
-    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) Unreadable(path, "the picture decoder failed");
-    // Only a decoder that behaved is started again ahead of time.
+    // The reply is whole and checked: how the decoder ends no longer matters,
+    // and one that behaved is replaced ahead of time.
+    LeavingDecoders().push_back(std::move(child));
     if (WarmDecoders().empty()) StartPictureDecodersAhead(1);
     if (reply.refused()) throw DirectXError(path + reply.reason());
     return reply.bitmap();

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QImage>
+#include <cstdlib>
 #include <malloc.h>
 #include <optional>
 #include <sys/resource.h>
@@ -57,12 +59,47 @@ void LoadUsualReaders()
     }
 }
 
+// A fresh page costs a fault and a clearing when first written, which made a
+// photo's first decode here take twice as long as in a process that had
+// decoded before. The heap takes its pages now and keeps them: the buffers of
+// a usual photo's decode then land on pages already there.
+void WarmTheHeap()
+{
+    mallopt(M_MMAP_THRESHOLD, kDecoderWarmHeapBytes * 2);
+    mallopt(M_TRIM_THRESHOLD, kDecoderWarmHeapBytes * 4);
+    auto* block = static_cast<char*>(std::malloc(kDecoderWarmHeapBytes));
+    if (!block) return;
+    const long page = sysconf(_SC_PAGESIZE);
+    for (std::size_t at = 0; at < kDecoderWarmHeapBytes; at += static_cast<std::size_t>(page))
+        static_cast<volatile char*>(block)[at] = 0;
+    std::free(block);
+}
+
+// Runs a small photo's scaled decode once, so that what the reader and the
+// scaler set up at their first use is ready before a picture comes.
+void DecodeOnce()
+{
+    QImage sample(256, 192, QImage::Format_RGB32);
+    sample.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer written(&bytes);
+    written.open(QIODevice::WriteOnly);
+    sample.save(&written, "JPEG");
+    QBuffer read(&bytes);
+    read.open(QIODevice::ReadOnly);
+    QImageReader reader(&read, "jpeg");
+    reader.setScaledSize(QSize(100, 75));
+    reader.read();
+}
+
 }  // namespace
 
 int RunPictureDecoder()
 {
     ApplyDecoderLimits();
     LoadUsualReaders();
+    WarmTheHeap();
+    DecodeOnce();
     // Started ahead of time, the decoder waits here until the game hands it a picture.
     const std::optional<PictureRequest> request = ReceivePicture(STDIN_FILENO);
     if (!request) return 0;
