@@ -10,7 +10,6 @@
 #include "app/ShellWiring.h"
 #include "app/StartFailure.h"
 #include "game/Texts.h"
-#include "platform/directx/PictureDecoder.h"
 #include "platform/forms/DialogBackend.h"
 #include "platform/forms/QtDialogs.h"
 #include "platform/system/DebugOutput.h"
@@ -29,8 +28,6 @@ Soratopi::Soratopi(const std::string& programFolder)
              sys::WithTrailingSeparator(programFolder)),
       output_(audio::OpenOutput(mixer_))
 {
-    // The start-up pictures' decoders get ready while the window and the music start.
-    dx::StartPictureDecodersAhead(media::DirectXMedia::kPicturesReadAtStartUp);
     w_.form.setEventPump([this] { PumpEvents(); });
     shell_.showWindow = [this] {
         view_.centreOnScreen();

@@ -52,9 +52,6 @@ public:
     // beginner-clear frames and the jingles, and ends with DxReady and
     // Running on. Throws dx::DirectXError naming the file it could not load.
     void InitDirectX();
-    // The pictures InitDirectX reads: the default picture and the two frames.
-    static constexpr std::size_t kPicturesReadAtStartUp = 3;
-
     // A surface holding the picture, sized by `ddsd` (a zero width or height
     // is the picture's own). PicWidth and PicHeight become the picture's size
     // before the surface is made. Throws dx::DirectXError when the picture

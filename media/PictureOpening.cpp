@@ -6,6 +6,7 @@
 #include "media/DirectXMedia.h"
 #include "game/Texts.h"
 #include "platform/directx/DirectDrawSurface7.h"
+#include "platform/directx/PictureDecoder.h"
 #include "platform/forms/DialogBackend.h"
 #include "platform/system/Files.h"
 
@@ -36,6 +37,8 @@ std::string PictureOpening::AskForPicture()
     dialog.setFilter(game::texts::kPictureFilter);
     dialog.setDialogTitle(game::texts::kPictureDialogTitle);
     dialog.setFileName("");
+    // A decoder gets ready while the player chooses.
+    dx::StartPictureDecodersAhead(1);
     dialog.showOpen();
     return dialog.fileName();
 }

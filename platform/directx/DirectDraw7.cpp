@@ -4,7 +4,7 @@
 #include "platform/directx/DirectDrawSurface7.h"
 #include "platform/directx/DirectXError.h"
 #include "platform/directx/ImageLimits.h"
-#include "platform/directx/PictureDecoder.h"
+#include "platform/directx/PictureLoading.h"
 
 namespace dx {
 namespace {
@@ -45,7 +45,7 @@ std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurface(const DDSURFACEDE
 
 std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurfaceFromFile(const std::string& path, DDSURFACEDESC2& desc)
 {
-    const Bitmap bitmap = DecodePictureApart(path);
+    const Bitmap bitmap = LoadPicture(path);
     DDSURFACEDESC2 made = desc;
     made.lFlags |= DDSD_WIDTH | DDSD_HEIGHT;
     made.ddsCaps.lCaps &= ~DDSCAPS_PRIMARYSURFACE;

@@ -1,55 +1,17 @@
 #include "platform/directx/LargeBmp.h"
 
-#include <QByteArray>
 #include <QIODevice>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/directx/Bitmap.h"
+#include "platform/directx/BmpLayout.h"
 #include "platform/directx/DirectXError.h"
 #include "platform/directx/ImageLimits.h"
 
 namespace dx {
 namespace {
-
-constexpr int kHeaderBytes = 54;  // file header and the smallest info header
-constexpr std::uint32_t kUncompressed = 0;
-
-std::uint32_t Little(const QByteArray& bytes, int at, int count)
-{
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-    return value;
-}
-
-struct BmpLayout {
-    int width = 0;
-    int height = 0;
-    bool bottomUp = true;
-    int bytesPerPixel = 0;
-    qint64 pixelOffset = 0;
-    qint64 rowBytes = 0;
-};
-
-std::optional<BmpLayout> UncompressedLayout(const QByteArray& header)
-{
-    if (header.size() < kHeaderBytes || !header.startsWith("BM") || Little(header, 14, 4) < 40) return std::nullopt;
-    const auto height = static_cast<std::int32_t>(Little(header, 22, 4));
-    const int bits = static_cast<int>(Little(header, 28, 2));
-    if (Little(header, 26, 2) != 1 || (bits != 24 && bits != 32) || Little(header, 30, 4) != kUncompressed)
-        return std::nullopt;
-    BmpLayout layout;
-    layout.width = static_cast<std::int32_t>(Little(header, 18, 4));
-    if (layout.width <= 0 || height == 0 || height == INT32_MIN) return std::nullopt;
-    layout.height = std::abs(height);
-    layout.bottomUp = height > 0;
-    layout.bytesPerPixel = bits / 8;
-    layout.pixelOffset = Little(header, 10, 4);
-    layout.rowBytes = (static_cast<qint64>(layout.width) * bits + 31) / 32 * 4;
-    return layout;
-}
 
 // Sums of every stored pixel's source pixels, channel by channel.
 class Averager {
@@ -105,7 +67,7 @@ private:
 
 std::optional<ReducedPicture> ReduceLargeBmp(QIODevice& device, const std::string& name)
 {
-    const std::optional<BmpLayout> layout = UncompressedLayout(device.peek(kHeaderBytes));
+    const std::optional<BmpLayout> layout = UncompressedBmpLayout(device.peek(kBmpHeaderBytes));
     if (!layout) return std::nullopt;
     const QSize size(layout->width, layout->height);
     const QSize stored = StoredSize(size);

@@ -191,11 +191,18 @@ DecoderSettings& CurrentDecoderSettings()
     return settings;
 }
 
-Bitmap DecodePictureApart(const std::string& path)
+sys::FileDescriptor OpenPictureFile(const std::string& path)
+{
+    sys::FileDescriptor picture = sys::OpenPlainFile(path);
+    if (!picture.valid()) Unreadable(path, "it is missing or not a plain file");
+    return picture;
+}
+
+Bitmap DecodePictureApart(const std::string& path) { return DecodePictureApart(OpenPictureFile(path), path); }
+
+Bitmap DecodePictureApart(const sys::FileDescriptor& picture, const std::string& path)
 {
     const DecoderSettings& settings = CurrentDecoderSettings();
-    const sys::FileDescriptor picture = sys::OpenPlainFile(path);
-    if (!picture.valid()) Unreadable(path, "it is missing or not a plain file");
     std::unique_ptr<DecoderChild> child = TakeDecoder(settings.program);
     // A waiting decoder that has gone meanwhile is replaced by a fresh one;
     // a fresh one that goes before it takes the picture has failed.

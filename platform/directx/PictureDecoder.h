@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/directx/Bitmap.h"
+#include "platform/system/PlainFile.h"
 
 namespace dx {
 
@@ -21,16 +22,23 @@ struct DecoderSettings {
     std::function<void()> whileWaiting;
 };
 
-// Starts decoders until `count` wait for a picture, so that the pictures read
-// one after another (at start-up) do not each wait for a program to start.
+// Starts decoders until `count` wait for a picture, so that opening one does
+// not wait for a program to start.
 void StartPictureDecodersAhead(std::size_t count);
 
 // The settings every decode uses, for this whole process.
 DecoderSettings& CurrentDecoderSettings();
 
+// Opens the picture file at `path` when it is a plain file (sys::OpenPlainFile).
+// Throws DirectXError naming the file when it is missing or not a plain file.
+sys::FileDescriptor OpenPictureFile(const std::string& path);
+
 // Decodes the plain file at `path` apart from the game. Throws DirectXError
 // naming the file when it is missing, not a plain file, cannot be decoded,
 // or the decoder fails or runs out of time.
 Bitmap DecodePictureApart(const std::string& path);
+
+// The same for the plain file `picture`, already open, named `path`.
+Bitmap DecodePictureApart(const sys::FileDescriptor& picture, const std::string& path);
 
 }  // namespace dx

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/directx/PictureDecoder.h"
+#include "platform/directx/PictureLoading.h"
 #include "platform/forms/Types.h"
 
 namespace dx {
@@ -17,7 +17,7 @@ std::int32_t ToHimetric(int pixels)
 
 std::shared_ptr<PictureDisp> PictureDisp::FromFile(const std::string& path)
 {
-    return std::make_shared<PictureDisp>(DecodePictureApart(path));
+    return std::make_shared<PictureDisp>(LoadPicture(path));
 }
 
 std::int32_t PictureDisp::Width() const { return ToHimetric(bitmap_.size().width()); }
