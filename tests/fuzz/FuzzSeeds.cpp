@@ -60,6 +60,9 @@ void PictureSeeds(const QDir& folder)
     for (const char* format : {"BMP", "JPEG", "PNG"})
         Write(folder, QString("small.%1").arg(format), picture_files::Encoded(picture, format));
     Write(folder, "small.gif", picture_files::Gif(picture));
+    QByteArray topDown = picture_files::Encoded(picture, "BMP");
+    topDown.replace(22, 4, QByteArray("\xf0\xff\xff\xff", 4));  // a height of -16: rows from the top
+    Write(folder, "top-down.bmp", topDown);
     Write(folder, "claims-220-megapixels.bmp", picture_files::BmpClaiming(20000, 11000));
     Write(folder, "claims-8000-square.gif", hostile_pictures::SizeClaimingGif());
     Write(folder, "phone.jpg", picture_files::WithQuarterTurnTag(picture_files::Encoded(picture, "JPEG")));

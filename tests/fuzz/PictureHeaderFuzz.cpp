@@ -5,10 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/directx/DecoderReply.h"
 #include "platform/directx/DirectXError.h"
 #include "platform/directx/PictureFile.h"
+#include "platform/directx/SmallBmp.h"
+#include "platform/system/PlainFile.h"
 
 namespace {
 
@@ -41,11 +45,21 @@ void ReceiveAsReply(const std::uint8_t* data, std::size_t size)
     reply.bitmap();
 }
 
+// The same bytes as a file the game reads itself when it is a small plain
+// bitmap: read or left to the decoder, never more than one stored picture.
+void ReadAsSmallBitmap(const std::uint8_t* data, std::size_t size)
+{
+    const sys::FileDescriptor file(::memfd_create("fuzzed", MFD_CLOEXEC));
+    if (!file.valid() || ::write(file.get(), data, size) != static_cast<ssize_t>(size)) return;
+    dx::ReadSmallBmp(file.get());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CheckClaim(data, size);
     ReceiveAsReply(data, size);
+    ReadAsSmallBitmap(data, size);
     return 0;
 }
