@@ -1,7 +1,9 @@
 #include "platform/directx/DecoderReply.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "platform/directx/ImageLimits.h"
@@ -26,6 +28,18 @@ bool SizeWithinLimits(std::int32_t width, std::int32_t height)
 {
     return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide
         && static_cast<std::int64_t>(width) * height <= kMaxPicturePixels;
+}
+
+// Gives the pages of `size` bytes at `data` their memory in one call rather
+// than one fault at a time while the reply streams in: on a virtual machine
+// the faults of a stored picture cost several milliseconds. A system that
+// cannot does it fault by fault.
+void PopulatePages(void* data, std::size_t size)
+{
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 }
 
 }  // namespace
@@ -88,6 +102,7 @@ DecoderReply::Progress DecoderReply::acceptHeader()
         pixels_ = QImage(stored, QImage::Format_RGB32);
         if (pixels_.isNull() || pixels_.bytesPerLine() != stored.width() * 4) return Progress::Malformed;
         payloadBytes_ = static_cast<std::size_t>(pixels_.sizeInBytes());
+        PopulatePages(pixels_.bits(), payloadBytes_);
     }
     return payloadBytes_ == 0 ? Progress::Complete : Progress::NeedMore;
 }
