@@ -167,24 +167,45 @@ void BM_BareScaledDecode(benchmark::State& state)
 }
 BENCHMARK(BM_BareScaledDecode)->ArgName("photo")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-// What decoding apart adds to an open: handing the picture to the decoder
-// started ahead of time and taking its reply, for a picture of one pixel.
-// Goal: under 30 ms. decoder_cpu_ms is what each decoder costs the machine in
-// all, its start included.
-void BM_StartTheDecoder(benchmark::State& state)
+// A picture of one pixel, which any decoder hands back at once.
+const std::string& Dot()
 {
     static const std::string dot = [] {
         const std::string file = "/tmp/soratopi-bench-dot.bmp";
         QImage(1, 1, QImage::Format_RGB32).save(QString::fromStdString(file), "BMP");
         return file;
     }();
+    return dot;
+}
+
+// What decoding apart adds to an open: handing the picture to the decoder
+// started ahead of time and taking its reply, for a picture of one pixel.
+// decoder_cpu_ms is what each decoder costs the machine in all, its start included.
+void BM_StartTheDecoder(benchmark::State& state)
+{
     const ProcessorTime processor;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(dx::DecodePictureApart(dot));
+        benchmark::DoNotOptimize(dx::DecodePictureApart(Dot()));
         GiveThePlayerTime(state);
     }
     processor.report(state);
 }
 BENCHMARK(BM_StartTheDecoder)->Unit(benchmark::kMillisecond);
+
+// The decoder's start: from the moment it is spawned to its reply for a
+// picture of one pixel, when the game cannot wait for one started ahead
+// (the picture named on the command line, or a second picture opened at once).
+// Goal: under 30 ms.
+void BM_DecoderFromSpawnToReply(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Leaves a decoder that has only just been spawned waiting.
+        benchmark::DoNotOptimize(dx::DecodePictureApart(Dot()));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(dx::DecodePictureApart(Dot()));
+    }
+}
+BENCHMARK(BM_DecoderFromSpawnToReply)->Unit(benchmark::kMillisecond);
 
 }  // namespace

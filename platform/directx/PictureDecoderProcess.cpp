@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <optional>
+#include <poll.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -92,14 +93,23 @@ void DecodeOnce()
     reader.read();
 }
 
+bool RequestWaiting()
+{
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return ::poll(&input, 1, 0) != 0;
+}
+
 }  // namespace
 
 int RunPictureDecoder()
 {
     ApplyDecoderLimits();
-    LoadUsualReaders();
-    WarmTheHeap();
-    DecodeOnce();
+    // The warming up is for a decoder started ahead of time; one the game
+    // already waits for goes straight to its picture.
+    for (void (*step)() : {LoadUsualReaders, WarmTheHeap, DecodeOnce}) {
+        if (RequestWaiting()) break;
+        step();
+    }
     // Started ahead of time, the decoder waits here until the game hands it a picture.
     const std::optional<PictureRequest> request = ReceivePicture(STDIN_FILENO);
     if (!request) return 0;
