@@ -13,7 +13,8 @@ namespace dx {
 // Where pictures are decoded: a separate process under limits of memory and
 // processor time, killed at a deadline, that hands back only the stored
 // pixels. A decoder that crashes, hangs or runs out of memory is a picture
-// that cannot be read; the game itself never parses the file.
+// that cannot be read; the game itself parses no picture but the small
+// plain bitmaps of SmallBmp.h.
 struct DecoderSettings {
     std::string program;
     std::chrono::milliseconds deadline;
