@@ -43,27 +43,33 @@ void SongSequencer::setTempo(std::uint32_t microsecondsPerQuarter)
 
 void SongSequencer::sendDueEvents(SongEventSink& sink)
 {
-    int budget = kMaxEventsPerStep;
+    int work = 0;
     for (TrackCursor& cursor : cursors_) {
         while (!cursor.ended() && cursor.nextTick() <= tick_) {
-            if (budget-- == 0) return;
+            if (work >= kWorkPerStep) return;
             const SongEvent event = cursor.take();
             if (cursor.ended()) --tracksLeft_;
-            switch (event.kind) {
-            case SongEvent::Kind::Channel:
-                sink.channelMessage(event.status, event.data1, event.data2);
-                break;
-            case SongEvent::Kind::SystemExclusive:
-                sink.systemExclusive(event.message);
-                break;
-            case SongEvent::Kind::Tempo:
-                setTempo(event.tempo);
-                break;
-            case SongEvent::Kind::Ignored:
-                break;
-            }
+            work += send(event, sink);
         }
     }
+}
+
+int SongSequencer::send(const SongEvent& event, SongEventSink& sink)
+{
+    switch (event.kind) {
+    case SongEvent::Kind::Channel:
+        sink.channelMessage(event.status, event.data1, event.data2);
+        return (event.status & 0xf0) == 0x90 && event.data2 > 0 ? kNoteOnWork : 1;
+    case SongEvent::Kind::SystemExclusive:
+        sink.systemExclusive(event.message);
+        return kSystemExclusiveWork;
+    case SongEvent::Kind::Tempo:
+        setTempo(event.tempo);
+        return 1;
+    case SongEvent::Kind::Ignored:
+        break;
+    }
+    return 1;
 }
 
 void SongSequencer::advance(int frames)

@@ -22,9 +22,14 @@ class SongSequencer {
 public:
     // The synthesiser's own block, so an event sounds from the block it is due in.
     static constexpr int kStepFrames = 64;
-    // The most events sent before one step; the rest of a flood goes before
-    // the next ones, so no burst of events can hold up the sound.
-    static constexpr int kMaxEventsPerStep = 128;
+    // What the synthesiser may be given before one step, in units of its
+    // cheapest events; the rest of a flood goes before the next steps, so no
+    // burst of events can hold up the sound.
+    static constexpr int kWorkPerStep = 64;
+    // With every voice sounding, a note on costs the synthesiser some four
+    // times a controller change, and a system reset over ten times.
+    static constexpr int kNoteOnWork = 4;
+    static constexpr int kSystemExclusiveWork = 16;
 
     SongSequencer(std::shared_ptr<const MidiFile> song, int sampleRate);
 
@@ -52,6 +57,8 @@ public:
 
 private:
     void sendDueEvents(SongEventSink& sink);
+    // Sends one event; returns the work it gave the synthesiser.
+    int send(const SongEvent& event, SongEventSink& sink);
     void advance(int frames);
     void setTempo(std::uint32_t microsecondsPerQuarter);
 

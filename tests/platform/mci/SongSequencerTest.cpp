@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -140,31 +141,54 @@ TEST(SongSequencer, sendsEventsAsTheSynthesiserTakesThem)
     EXPECT_EQ(bytes, expected);
 }
 
-// A flood at one tick is spread over the next steps, in order, none lost; a
-// start from the beginning plays the song again exactly as the first time.
-TEST(SongSequencer, spreadsAFloodOverStepsAndPlaysTheSameAfterARestart)
+// `count` copies of one event at the song's first tick, and a note after them.
+Bytes FloodAtOneTick(const Bytes& event, int count)
 {
     Bytes flood = MidiTrack({});
-    constexpr int kEvents = 2000;
-    for (int i = 0; i < kEvents; ++i) {
-        const Bytes event = MidiEvent(0, {0xb0, 7, static_cast<std::uint8_t>(i % 128)});
-        flood.insert(flood.end(), event.begin(), event.end());
-    }
-    for (const Bytes& event : {MidiEvent(0, {0x90, 60, 100}), MidiEvent(100, {0xff, 0x2f, 0})})
-        flood.insert(flood.end(), event.begin(), event.end());
+    for (int i = 0; i < count; ++i) flood.insert(flood.end(), event.begin(), event.end());
+    for (const Bytes& last : {MidiEvent(0, {0x91, 60, 100}), MidiEvent(100, {0xff, 0x2f, 0})})
+        flood.insert(flood.end(), last.begin(), last.end());
     const std::size_t length = flood.size() - 8;
     for (int i = 0; i < 4; ++i) flood[4 + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+    return MidiFileBytes(0, 96, {flood});
+}
 
-    mci::SongSequencer sequencer(Song(MidiFileBytes(0, 96, {flood})), kRate);
-    const std::vector<Sent> first = Play(sequencer, 1024);
-    ASSERT_EQ(first.size(), kEvents + 1u);
-    for (int i = 0; i < kEvents; ++i) EXPECT_EQ(first[i].bytes[2], i % 128) << i;
-    constexpr int kSteps = (kEvents + 1 + mci::SongSequencer::kMaxEventsPerStep - 1) / mci::SongSequencer::kMaxEventsPerStep;
-    EXPECT_EQ(first.back().frame, (kSteps - 1) * mci::SongSequencer::kStepFrames);
+// How many events of one kind go before a step.
+constexpr int StepFull(int work)
+{
+    return (mci::SongSequencer::kWorkPerStep + work - 1) / work;
+}
 
-    sequencer.restart();
-    EXPECT_FALSE(sequencer.ended());
-    EXPECT_EQ(Play(sequencer, 1024), first);
+// A flood at one tick is spread over the next steps by the work it gives the
+// synthesiser, in order, none lost; a start from the beginning plays the song
+// again exactly as the first time.
+TEST(SongSequencer, spreadsAFloodOverStepsAndPlaysTheSameAfterARestart)
+{
+    const struct {
+        const char* what;
+        Bytes event;
+        int count;
+        int firstStep;  // how many go before the first step
+    } cases[] = {
+        {"controller changes", MidiEvent(0, {0xb0, 7, 100}), 1500, StepFull(1)},
+        {"notes", MidiEvent(0, {0x90, 60, 100}), 600, StepFull(mci::SongSequencer::kNoteOnWork)},
+        {"system resets", MidiEvent(0, {0xf0, 5, 0x7e, 0x7f, 0x09, 0x01, 0xf7}), 200,
+         StepFull(mci::SongSequencer::kSystemExclusiveWork)},
+    };
+    for (const auto& c : cases) {
+        mci::SongSequencer sequencer(Song(FloodAtOneTick(c.event, c.count)), kRate);
+        const std::vector<Sent> first = Play(sequencer, 1024);
+        ASSERT_EQ(first.size(), c.count + 1u) << c.what;
+        EXPECT_EQ(first.back().bytes, (std::vector<std::uint8_t>{0x91, 60, 100})) << c.what << ": the note comes last";
+        const auto inFirstStep = std::count_if(first.begin(), first.end(), [](const Sent& s) { return s.frame == 0; });
+        EXPECT_EQ(inFirstStep, c.firstStep) << c.what;
+        for (std::size_t i = 1; i < first.size(); ++i)
+            ASSERT_LE(first[i].frame - first[i - 1].frame, mci::SongSequencer::kStepFrames) << c.what << ": no step idles";
+
+        sequencer.restart();
+        EXPECT_FALSE(sequencer.ended());
+        EXPECT_EQ(Play(sequencer, 1024), first) << c.what;
+    }
 }
 
 // Extreme numbers from a file end the song in bounded time, with no overflow:
