@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 #include "bench/HeavySongs.h"
@@ -25,10 +26,11 @@ using Clock = std::chrono::steady_clock;
 constexpr double kGoalMilliseconds = 50.0;
 constexpr int kBufferFrames = 1024;
 constexpr double kBufferMilliseconds = 1000.0 * kBufferFrames / audio::kSampleRate;
-constexpr std::size_t kLargestSong = 16 * 1024 * 1024;
+// The largest song the game opens.
+constexpr std::size_t kLargestSong = 4 * 1024 * 1024;
 
 // The songs measured: the default tune is the reference of every figure.
-enum SongIndex { kDefaultTune, kDenseSong, kResetFlood, kSysexAtOneTick };
+enum SongIndex { kDefaultTune, kDenseSong, kResetFlood, kSysexAtOneTick, kTooLarge };
 
 std::string Written(const std::string& name, const testsupport::Bytes& bytes)
 {
@@ -48,6 +50,7 @@ const std::string& SongPath(int index)
             Written("dense.mid", bench_songs::DenseSong(kLargestSong - 64 * 1024)),
             Written("resets.mid", bench_songs::ResetFlood(10'000)),
             Written("sysex-flood.mid", flood),
+            Written("dense-16MB.mid", bench_songs::DenseSong(4 * kLargestSong - 64 * 1024)),
         };
     }();
     return paths[index];
@@ -58,6 +61,15 @@ double MillisecondsOf(const auto& step)
     const Clock::time_point start = Clock::now();
     step();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The calling thread's processor time: what a step costs, not inflated by the
+// other work of a shared machine.
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 struct Music {
@@ -76,7 +88,7 @@ struct Music {
 void BM_SongCommandsOnTheWindowThread(benchmark::State& state)
 {
     const std::string& path = SongPath(static_cast<int>(state.range(0)));
-    const auto bytes = sys::ReadPlainFile(path, kLargestSong);
+    const auto bytes = sys::ReadPlainFile(path, 4 * kLargestSong);
     Music music;
     audio::NullOutput output{music.mixer};
     const testing_support::PeakGrowth peak;
@@ -94,7 +106,7 @@ void BM_SongCommandsOnTheWindowThread(benchmark::State& state)
     const double peakMegabytes = peak.megabytes();
     double read = 0, check = 0;
     for (int i = 0; i < 3; ++i) {
-        read = std::max(read, MillisecondsOf([&] { benchmark::DoNotOptimize(sys::ReadPlainFile(path, kLargestSong)); }));
+        read = std::max(read, MillisecondsOf([&] { benchmark::DoNotOptimize(sys::ReadPlainFile(path, 4 * kLargestSong)); }));
         check = std::max(check, MillisecondsOf([&] { benchmark::DoNotOptimize(mci::MidiFile::Parse(*bytes)); }));
     }
     state.counters["open_ms"] = open;
@@ -107,22 +119,26 @@ void BM_SongCommandsOnTheWindowThread(benchmark::State& state)
 }
 BENCHMARK(BM_SongCommandsOnTheWindowThread)
     ->ArgName("song")
-    ->DenseRange(kDefaultTune, kSysexAtOneTick)
+    ->DenseRange(kDefaultTune, kTooLarge)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 // The output's side: the longest time one buffer of SDL's size takes to
 // render through the song's start and its restart from the beginning.
-// Goal: longest_buffer_ms well under buffer_ms, as for the default tune.
+// Goal: longest_buffer_ms well under buffer_ms, as for the default tune; the
+// processor time (cpu) is the same without the other work of the machine.
 void BM_SongBuffersThroughStartAndLoop(benchmark::State& state)
 {
     Music music;
     music.send("open \"" + SongPath(static_cast<int>(state.range(0))) + "\" alias song");
     std::vector<float> out(kBufferFrames * audio::kChannels);
-    double longest = 0;
+    double longest = 0, longestProcessor = 0;
     const auto pullSeconds = [&](int seconds) {
-        for (int i = 0; i < seconds * audio::kSampleRate / kBufferFrames; ++i)
+        for (int i = 0; i < seconds * audio::kSampleRate / kBufferFrames; ++i) {
+            const double processor = ThreadMilliseconds();
             longest = std::max(longest, MillisecondsOf([&] { music.mixer.mix(out.data(), kBufferFrames); }));
+            longestProcessor = std::max(longestProcessor, ThreadMilliseconds() - processor);
+        }
     };
     for (auto _ : state) {
         music.send("play song");
@@ -132,6 +148,7 @@ void BM_SongBuffersThroughStartAndLoop(benchmark::State& state)
         pullSeconds(2);
     }
     state.counters["longest_buffer_ms"] = longest;
+    state.counters["longest_buffer_cpu_ms"] = longestProcessor;
     state.counters["buffer_ms"] = kBufferMilliseconds;
 }
 BENCHMARK(BM_SongBuffersThroughStartAndLoop)
