@@ -3,6 +3,8 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
+#include <system_error>
 #include <thread>
 
 #include "platform/system/PlainFile.h"
@@ -14,6 +16,9 @@ namespace {
 // kilobytes), and small enough that the worst file of this size is read and
 // checked well within the deadline.
 constexpr std::size_t kMaxSongBytes = 4 * 1024 * 1024;
+// Up to this size a song is read and checked in a millisecond or two, less
+// than a busy machine may take to start a thread: it is done on the spot.
+constexpr std::uintmax_t kReadOnTheSpotBytes = 256 * 1024;
 
 // Checked anew at every open: the file chosen once may since have been
 // replaced by a FIFO or a device, which is never read. A file too large to
@@ -38,13 +43,21 @@ struct Handover {
 
 LoadedSong LoadSong(const std::string& path, std::chrono::milliseconds deadline)
 {
+    // A missing file, a FIFO or a device (of no size) is refused on the spot as well.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || static_cast<std::uintmax_t>(status.st_size) <= kReadOnTheSpotBytes)
+        return ReadAndCheck(path);
     auto handover = std::make_shared<Handover>();
-    std::thread([handover, path] {
-        LoadedSong loaded = ReadAndCheck(path);
-        std::lock_guard lock(handover->mutex);
-        handover->result = std::move(loaded);
-        handover->done.notify_one();
-    }).detach();
+    try {
+        std::thread([handover, path] {
+            LoadedSong loaded = ReadAndCheck(path);
+            std::lock_guard lock(handover->mutex);
+            handover->result = std::move(loaded);
+            handover->done.notify_one();
+        }).detach();
+    } catch (const std::system_error&) {
+        return {std::nullopt, ErrorCode::DeviceUnavailable};  // no thread to be had
+    }
     std::unique_lock lock(handover->mutex);
     if (!handover->done.wait_for(lock, deadline, [&] { return handover->result.has_value(); }))
         return {std::nullopt, ErrorCode::FileNotFound};

@@ -14,10 +14,11 @@ struct LoadedSong {
     ErrorCode error = ErrorCode::None;
 };
 
-// Reads and checks a song file on a thread of its own, and waits for it at
-// most `deadline`: a file on slow or stuck storage never holds up the
-// caller for longer. Past the deadline the song counts as unreadable; the
-// thread finishes on its own and its result is dropped.
+// Reads and checks a song file. A small one is read at once; a larger one
+// on a thread of its own, waited for at most `deadline`, so that no song on
+// any storage holds up the caller for longer. Past the deadline the song
+// counts as unreadable; the thread finishes on its own and its result is
+// dropped.
 LoadedSong LoadSong(const std::string& path, std::chrono::milliseconds deadline);
 
 }  // namespace mci

@@ -1,7 +1,6 @@
 #include "platform/mci/SynthStream.h"
 
 #include <algorithm>
-#include <cmath>
 #include <malloc.h>
 
 #include "platform/audio/AudioFormat.h"
