@@ -27,7 +27,9 @@ constexpr double kGoalMilliseconds = 50.0;
 constexpr int kBufferFrames = 1024;
 constexpr double kBufferMilliseconds = 1000.0 * kBufferFrames / audio::kSampleRate;
 // The largest song the game opens.
-constexpr std::size_t kLargestSong = 4 * 1024 * 1024;
+constexpr std::size_t kLargestSong = 2 * 1024 * 1024;
+// The largest file measured: one of 16 MB is refused at once.
+constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
 
 // The songs measured: the default tune is the reference of every figure.
 enum SongIndex { kDefaultTune, kDenseSong, kResetFlood, kSysexAtOneTick, kTooLarge };
@@ -50,7 +52,7 @@ const std::string& SongPath(int index)
             Written("dense.mid", bench_songs::DenseSong(kLargestSong - 64 * 1024)),
             Written("resets.mid", bench_songs::ResetFlood(10'000)),
             Written("sysex-flood.mid", flood),
-            Written("dense-16MB.mid", bench_songs::DenseSong(4 * kLargestSong - 64 * 1024)),
+            Written("dense-16MB.mid", bench_songs::DenseSong(kLargestFile - 64 * 1024)),
         };
     }();
     return paths[index];
@@ -88,7 +90,7 @@ struct Music {
 void BM_SongCommandsOnTheWindowThread(benchmark::State& state)
 {
     const std::string& path = SongPath(static_cast<int>(state.range(0)));
-    const auto bytes = sys::ReadPlainFile(path, 4 * kLargestSong);
+    const auto bytes = sys::ReadPlainFile(path, kLargestFile);
     Music music;
     audio::NullOutput output{music.mixer};
     const testing_support::PeakGrowth peak;
@@ -106,7 +108,7 @@ void BM_SongCommandsOnTheWindowThread(benchmark::State& state)
     const double peakMegabytes = peak.megabytes();
     double read = 0, check = 0;
     for (int i = 0; i < 3; ++i) {
-        read = std::max(read, MillisecondsOf([&] { benchmark::DoNotOptimize(sys::ReadPlainFile(path, 4 * kLargestSong)); }));
+        read = std::max(read, MillisecondsOf([&] { benchmark::DoNotOptimize(sys::ReadPlainFile(path, kLargestFile)); }));
         check = std::max(check, MillisecondsOf([&] { benchmark::DoNotOptimize(mci::MidiFile::Parse(*bytes)); }));
     }
     state.counters["open_ms"] = open;

@@ -15,7 +15,7 @@ namespace {
 // Far beyond any song (the largest of an orchestral score take a few hundred
 // kilobytes), and small enough that the worst file of this size is read and
 // checked well within the deadline.
-constexpr std::size_t kMaxSongBytes = 4 * 1024 * 1024;
+constexpr std::size_t kMaxSongBytes = 2 * 1024 * 1024;
 // Up to this size a song is read and checked in a millisecond or two, less
 // than a busy machine may take to start a thread: it is done on the spot.
 constexpr std::uintmax_t kReadOnTheSpotBytes = 256 * 1024;

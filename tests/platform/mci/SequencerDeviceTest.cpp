@@ -78,7 +78,7 @@ TEST_F(SequencerDeviceTest, refusesFilesItCannotPlay)
     std::filesystem::create_directory(folder.file("folder.mid"));
     ::mkfifo(folder.file("fifo.mid").c_str(), 0600);
     testsupport::Bytes tooLarge = testsupport::ShortSong();
-    tooLarge.resize(4 * 1024 * 1024 + 1);
+    tooLarge.resize(2 * 1024 * 1024 + 1);
     testsupport::WriteFile(folder.file("too-large.mid"), tooLarge);
     // A folder or a FIFO in a song's place counts as missing, and is never
     // read; so does a file far larger than any song.

@@ -40,9 +40,9 @@ TEST(SongLoader, readsAndChecksSongsOfEverySize)
         ErrorCode error;
     } cases[] = {
         {"small.mid", testsupport::ShortSong(), ErrorCode::None},
-        {"large.mid", LongSong(3 * 1024 * 1024), ErrorCode::None},
+        {"large.mid", LongSong(1536 * 1024), ErrorCode::None},
         {"large-junk.mid", junk, ErrorCode::InvalidFile},
-        {"too-large.mid", LongSong(4 * 1024 * 1024 + 16), ErrorCode::FileNotFound},
+        {"too-large.mid", LongSong(2 * 1024 * 1024 + 16), ErrorCode::FileNotFound},
     };
     for (const auto& c : cases) {
         testsupport::WriteFile(folder.file(c.name), c.bytes);
