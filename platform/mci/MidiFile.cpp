@@ -1,89 +1,21 @@
 #include "platform/mci/MidiFile.h"
 
 #include <algorithm>
-#include <cstring>
 #include <span>
+
+#include "platform/mci/MidiReader.h"
 
 namespace mci {
 namespace {
 
-// Reads big-endian numbers and variable-length quantities, failing on truncation.
-class Reader {
-public:
-    explicit Reader(std::span<const std::uint8_t> data) : data_(data) {}
-
-    bool atEnd() const { return at_ >= data_.size(); }
-    bool failed() const { return failed_; }
-    std::size_t left() const { return data_.size() - std::min(at_, data_.size()); }
-
-    std::uint32_t byte()
-    {
-        if (atEnd()) {
-            failed_ = true;
-            return 0;
-        }
-        return data_[at_++];
-    }
-    std::uint32_t peek() const { return atEnd() ? 0 : data_[at_]; }
-    std::uint32_t number(int bytes)
-    {
-        std::uint32_t value = 0;
-        for (int i = 0; i < bytes; ++i) value = value << 8 | byte();
-        return value;
-    }
-    std::uint32_t varLength()
-    {
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) {
-            const std::uint32_t b = byte();
-            value = value << 7 | (b & 0x7f);
-            if (!(b & 0x80)) return value;
-        }
-        failed_ = true;
-        return 0;
-    }
-    bool tag(const char* name)
-    {
-        if (left() < 4 || std::memcmp(&data_[at_], name, 4) != 0) return false;
-        at_ += 4;
-        return true;
-    }
-    void skip(std::size_t count)
-    {
-        if (count > left()) failed_ = true;
-        at_ += std::min(count, left());
-    }
-    std::span<const std::uint8_t> take(std::size_t count)
-    {
-        if (count > left()) {
-            failed_ = true;
-            count = left();
-        }
-        const auto part = data_.subspan(at_, count);
-        at_ += count;
-        return part;
-    }
-
-private:
-    std::span<const std::uint8_t> data_;
-    std::size_t at_ = 0;
-    bool failed_ = false;
-};
-
-// FluidSynth's player plays at most this many tracks and refuses a file with more.
+// Songs have at most this many tracks; a file with more is refused.
 constexpr std::uint32_t kMaxTracks = 128;
-// Events at one tick are all handled within one buffer of sound; more than
-// this many, summed over the tracks, would make the sound stall.
+// Events at one tick all sound at once; more than this many, summed over the
+// tracks, would be no music but a flood.
 constexpr std::uint32_t kMaxEventsAtOneTick = 2048;
 constexpr std::uint32_t kMaxSysexAtOneTick = 256;
 
-int DataBytes(std::uint32_t status)
-{
-    const std::uint32_t kind = status & 0xf0;
-    return kind == 0xc0 || kind == 0xd0 ? 1 : 2;
-}
-
-// The length the player insists on for a meta event of `type`; 0 for any length.
+// The length a meta event of `type` must have; 0 for any length.
 std::uint32_t RequiredMetaLength(std::uint32_t type)
 {
     switch (type) {
@@ -118,10 +50,10 @@ private:
 };
 
 // Walks one track's events to its end; false if one of them is malformed or
-// one the player would refuse.
-bool ReadTrack(std::span<const std::uint8_t> track, SongLoad& load)
+// one no sequencer can play. `length` becomes the bytes up to the track's end.
+bool ReadTrack(std::span<const std::uint8_t> track, SongLoad& load, std::size_t& length)
 {
-    Reader in(track);
+    MidiReader in(track);
     std::uint32_t running = 0;
     Burst events;
     Burst sysex;
@@ -152,7 +84,7 @@ bool ReadTrack(std::span<const std::uint8_t> track, SongLoad& load)
         } else if (status >= 0x80 && status < 0xf0) {
             running = status;
             const std::uint32_t key = in.byte();
-            const std::uint32_t velocity = DataBytes(status) == 2 ? in.byte() : 0;
+            const std::uint32_t velocity = ChannelDataBytes(status) == 2 ? in.byte() : 0;
             if ((status & 0xf0) == 0x90 && velocity > 0 && key < 0x80) load.hasNotes = true;
         } else {
             return false;
@@ -160,13 +92,14 @@ bool ReadTrack(std::span<const std::uint8_t> track, SongLoad& load)
     }
     load.eventsAtOneTick += events.longest();
     load.sysexAtOneTick += sysex.longest();
+    length = in.position();
     return !in.failed();
 }
 
 // The MIDI data of an .rmi file: the "data" chunk of a RIFF "RMID" form.
-std::optional<std::vector<std::uint8_t>> UnwrapRiff(const std::vector<std::uint8_t>& bytes)
+std::optional<std::vector<std::uint8_t>> UnwrapRiff(std::vector<std::uint8_t> bytes)
 {
-    Reader in(bytes);
+    MidiReader in(bytes);
     if (!in.tag("RIFF")) return bytes;
     in.skip(4);
     if (!in.tag("RMID")) return std::nullopt;
@@ -186,33 +119,38 @@ std::optional<std::vector<std::uint8_t>> UnwrapRiff(const std::vector<std::uint8
 
 std::optional<MidiFile> MidiFile::Parse(std::vector<std::uint8_t> bytes)
 {
-    auto plain = UnwrapRiff(bytes);
+    auto plain = UnwrapRiff(std::move(bytes));
     if (!plain) return std::nullopt;
 
-    Reader in(*plain);
+    MidiReader in(*plain);
     if (!in.tag("MThd")) return std::nullopt;
     const std::uint32_t headerLength = in.number(4);
     const std::uint32_t format = in.number(2);
     const std::uint32_t trackCount = in.number(2);
     const std::uint32_t division = in.number(2);
-    // The player takes only a header of six bytes, and no time-code divisions.
+    // Only a header of six bytes, and no time-code divisions.
     if (in.failed() || headerLength != 6 || format > 2 || trackCount == 0 || trackCount > kMaxTracks || division == 0
         || (division & 0x8000)) {
         return std::nullopt;
     }
 
-    // The player reads its tracks one after another, and fails on any other
-    // chunk among them or on fewer tracks than the header announces.
+    // The tracks come one after another: any other chunk among them, or
+    // fewer tracks than the header announces, is a broken file.
     SongLoad load;
+    std::vector<Track> tracks;
+    tracks.reserve(trackCount);
     for (std::uint32_t tracksRead = 0; tracksRead < trackCount; ++tracksRead) {
         if (!in.tag("MTrk")) return std::nullopt;
+        const std::size_t offset = in.position() + 4;
         const auto chunk = in.take(in.number(4));
-        if (in.failed() || !ReadTrack(chunk, load)) return std::nullopt;
+        std::size_t length = 0;
+        if (in.failed() || !ReadTrack(chunk, load, length)) return std::nullopt;
+        tracks.push_back({offset, length});
     }
     // A song of no notes would loop silence; one of floods at a tick would stall the sound.
     if (!load.hasNotes || load.eventsAtOneTick > kMaxEventsAtOneTick || load.sysexAtOneTick > kMaxSysexAtOneTick)
         return std::nullopt;
-    return MidiFile(std::move(*plain));
+    return MidiFile(std::move(*plain), std::move(tracks), division);
 }
 
 }  // namespace mci

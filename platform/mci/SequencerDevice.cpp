@@ -4,7 +4,10 @@
 
 namespace mci {
 
-SequencerDevice::SequencerDevice(SynthStream& stream, MidiFile song) : stream_(stream), song_(std::move(song)) {}
+SequencerDevice::SequencerDevice(SynthStream& stream, MidiFile song)
+    : stream_(stream), song_(std::make_shared<const MidiFile>(std::move(song)))
+{
+}
 
 SequencerDevice::~SequencerDevice()
 {
@@ -17,7 +20,7 @@ ErrorCode SequencerDevice::play()
     case SynthStream::State::Idle:
     case SynthStream::State::AtStart:
     case SynthStream::State::Ended:
-        stream_.startSong(song_.bytes());
+        stream_.startSong(song_);
         break;
     case SynthStream::State::Paused:
         stream_.resume();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/mci/Device.h"
 #include "platform/mci/MidiFile.h"
 
@@ -26,7 +28,7 @@ public:
 
 private:
     SynthStream& stream_;
-    MidiFile song_;
+    std::shared_ptr<const MidiFile> song_;  // shared with the stream's sequencer while it plays
 };
 
 }  // namespace mci

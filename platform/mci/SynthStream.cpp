@@ -1,7 +1,6 @@
 #include "platform/mci/SynthStream.h"
 
 #include <algorithm>
-#include <cmath>
 #include <malloc.h>
 
 #include "platform/audio/AudioFormat.h"
@@ -37,7 +36,7 @@ void SynthStream::load(const std::string& soundFont)
     std::lock_guard lock(mutex_);
     synth_ = std::move(synth);
     loading_ = false;
-    if (synth_ && waitingSong_) beginPlayer(*waitingSong_);
+    if (synth_ && waitingSong_) beginSong(std::move(waitingSong_));
     if (!synth_ && state_.load() == State::Playing) state_.store(State::Ended);
     waitingSong_.reset();
     loadingDone_.set_value();
@@ -54,7 +53,7 @@ bool SynthStream::claim()
 void SynthStream::release()
 {
     std::lock_guard lock(mutex_);
-    player_.reset();
+    sequencer_.reset();
     waitingSong_.reset();
     if (synth_) synth_->silence();
     state_.store(State::Idle);
@@ -62,14 +61,13 @@ void SynthStream::release()
     claimed_ = false;
 }
 
-void SynthStream::startSong(const std::vector<std::uint8_t>& midi)
+void SynthStream::startSong(std::shared_ptr<const MidiFile> song)
 {
     std::lock_guard lock(mutex_);
-    player_.reset();
     if (synth_) {
-        beginPlayer(midi);
+        beginSong(std::move(song));
     } else if (loading_) {
-        waitingSong_ = midi;
+        waitingSong_ = std::move(song);
     } else {
         state_.store(State::Ended);
         return;
@@ -78,10 +76,13 @@ void SynthStream::startSong(const std::vector<std::uint8_t>& midi)
     state_.store(State::Playing);
 }
 
-void SynthStream::beginPlayer(const std::vector<std::uint8_t>& midi)
+void SynthStream::beginSong(std::shared_ptr<const MidiFile> song)
 {
-    player_ = std::make_unique<SongPlayer>(*synth_, midi);
-    primedUsed_ = 0;
+    if (sequencer_ && sequencer_->plays(*song)) {
+        sequencer_->restart();
+    } else {
+        sequencer_.emplace(std::move(song), audio::kSampleRate);
+    }
 }
 
 void SynthStream::pause()
@@ -100,7 +101,7 @@ void SynthStream::rewind()
 {
     std::lock_guard lock(mutex_);
     if (synth_) synth_->releaseAllNotes();
-    player_.reset();
+    if (sequencer_) sequencer_->restart();
     waitingSong_.reset();
     if (state_.load() != State::Idle) state_.store(State::AtStart);
 }
@@ -126,19 +127,14 @@ void SynthStream::render(float* out, int frames)
     if (!synth_ || frames <= 0 || finished()) return;
     const State state = state_.load();
     float peak = 0.0f;
-    if (player_) {
-        const std::vector<float>& primed = player_->primedFrames();
-        const std::size_t count = std::min(static_cast<std::size_t>(frames) * audio::kChannels, primed.size() - primedUsed_);
-        for (std::size_t i = 0; i < count; ++i) {
-            out[i] += primed[primedUsed_ + i];
-            peak = std::max(peak, std::abs(primed[primedUsed_ + i]));
-        }
-        primedUsed_ += count;
-        out += count;
-        frames -= static_cast<int>(count / audio::kChannels);
+    if (state == State::Playing && sequencer_) {
+        sequencer_->play(frames, *synth_, [&](int offset, int count) {
+            peak = std::max(peak, synth_->renderInto(out + static_cast<std::ptrdiff_t>(offset) * audio::kChannels, count));
+        });
+        if (sequencer_->ended()) state_.store(State::Ended);
+    } else {
+        peak = synth_->renderInto(out, frames);
     }
-    peak = std::max(peak, synth_->renderInto(out, frames));
-    if (state == State::Playing && player_ && player_->ended()) state_.store(State::Ended);
     if (state != State::Playing && peak < kSilence) ringing_.store(false);
 }
 

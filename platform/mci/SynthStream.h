@@ -1,29 +1,28 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/audio/Source.h"
-#include "platform/mci/SongPlayer.h"
+#include "platform/mci/MidiFile.h"
+#include "platform/mci/SongSequencer.h"
 #include "platform/mci/Synthesiser.h"
 
 namespace mci {
 
 // The music's one stream in the mixer for the whole run: the synthesiser,
 // loaded once on a thread of its own so that start-up does not wait for it,
-// and the player of the song that plays on it.
+// and the sequencer of the song that plays on it, driven by the rendering.
 //
 // The window's thread makes every call but the rendering; the output's thread
 // only renders. One lock keeps the two apart, held for one bounded render or
-// one short control call. A song started before the synthesiser is ready
-// starts the moment it is.
+// one short control call: no call reads or copies a song. A song started
+// before the synthesiser is ready starts the moment it is.
 class SynthStream final : public audio::Source {
 public:
     enum class State { Idle, Playing, Paused, Ended, AtStart };
@@ -42,13 +41,13 @@ public:
     // Stops the song, silences every channel and lets another device claim it.
     void release();
 
-    // Window's thread. Starts the song from its first note, with a new player;
-    // notes still ringing from before ring on under it.
-    void startSong(const std::vector<std::uint8_t>& midi);
+    // Window's thread. Starts the song from its first event; notes still
+    // ringing from before ring on under it.
+    void startSong(std::shared_ptr<const MidiFile> song);
     // Freezes the song and its sound where they are; resume() goes on from there.
     void pause();
     void resume();
-    // Drops the player and lets its notes go: nothing plays until the next startSong().
+    // Stops the song and lets its notes go: nothing plays until the next startSong().
     void rewind();
     State state() const { return state_.load(); }
     // Blocks until the synthesiser is loaded or has failed to load.
@@ -62,15 +61,14 @@ public:
 
 private:
     void load(const std::string& soundFont);
-    void beginPlayer(const std::vector<std::uint8_t>& midi);
+    void beginSong(std::shared_ptr<const MidiFile> song);
 
     const bool usable_;
     std::mutex mutex_;
     std::unique_ptr<Synthesiser> synth_;
     bool loading_ = true;
-    std::unique_ptr<SongPlayer> player_;
-    std::optional<std::vector<std::uint8_t>> waitingSong_;
-    std::size_t primedUsed_ = 0;  // samples of the player's primed frames already mixed
+    std::optional<SongSequencer> sequencer_;
+    std::shared_ptr<const MidiFile> waitingSong_;
     bool claimed_ = false;
     std::atomic<State> state_{State::Idle};
     // After the song stops advancing its last notes may still sound: rendered

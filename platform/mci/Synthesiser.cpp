@@ -20,11 +20,6 @@ fluid_settings_t* MakeSettings()
     fluid_settings_t* settings = new_fluid_settings();
     if (!settings) return nullptr;
     fluid_settings_setnum(settings, "synth.sample-rate", audio::kSampleRate);
-    // The player's clock is the count of rendered samples, so a song moves
-    // exactly as fast as the mixer is pulled.
-    fluid_settings_setstr(settings, "player.timing-source", "sample");
-    // A new player must not cut the notes that still ring from the last one.
-    fluid_settings_setint(settings, "player.reset-synth", 0);
     fluid_settings_setnum(settings, "synth.gain", kFluidSynthDefaultGain * kMusicLoudness);
     fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
     return settings;
@@ -52,6 +47,30 @@ Synthesiser::~Synthesiser()
 {
     if (synth_) delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);
+}
+
+// As FluidSynth's own player hands a file's events on; the synthesiser
+// checks the numbers, and a note on at velocity 0 is a note off.
+void Synthesiser::channelMessage(std::uint8_t status, std::uint8_t data1, std::uint8_t data2)
+{
+    const int channel = status & 0x0f;
+    switch (status & 0xf0) {
+    case 0x80: fluid_synth_noteoff(synth_, channel, data1); break;
+    case 0x90: fluid_synth_noteon(synth_, channel, data1, data2); break;
+    case 0xa0: fluid_synth_key_pressure(synth_, channel, data1, data2); break;
+    case 0xb0: fluid_synth_cc(synth_, channel, data1, data2); break;
+    case 0xc0: fluid_synth_program_change(synth_, channel, data1); break;
+    case 0xd0: fluid_synth_channel_pressure(synth_, channel, data1); break;
+    case 0xe0: fluid_synth_pitch_bend(synth_, channel, (data2 & 0x7f) << 7 | (data1 & 0x7f)); break;
+    default: break;
+    }
+}
+
+void Synthesiser::systemExclusive(std::span<const std::uint8_t> message)
+{
+    // A song's messages are at most 2^28 bytes long: the length fits.
+    fluid_synth_sysex(synth_, reinterpret_cast<const char*>(message.data()), static_cast<int>(message.size()), nullptr,
+                      nullptr, nullptr, 0);
 }
 
 float Synthesiser::renderInto(float* out, int frames)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/audio/AudioFormat.h"
+#include "platform/mci/SongEventSink.h"
 
 namespace mci {
 
@@ -14,20 +15,23 @@ namespace mci {
 inline constexpr float kMusicLoudness = 2.5f;
 
 // The one FluidSynth synthesiser of the run, with its General MIDI sound font
-// loaded once. Every song plays on it through a player of its own. Not
-// thread-safe: its owner serialises the calls.
-class Synthesiser {
+// loaded once. Every song's sequencer sends its events here. Not thread-safe:
+// its owner serialises the calls.
+class Synthesiser final : public SongEventSink {
 public:
     // Nothing when the synthesiser cannot be made or the sound font not loaded.
     static std::unique_ptr<Synthesiser> Load(const std::string& soundFont);
     // A look at the file's header, without loading it.
     static bool LooksLikeSoundFont(const std::string& soundFont);
-    ~Synthesiser();
+    ~Synthesiser() override;
 
     Synthesiser(const Synthesiser&) = delete;
     Synthesiser& operator=(const Synthesiser&) = delete;
 
     fluid_synth_t* synth() const { return synth_; }
+
+    void channelMessage(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) override;
+    void systemExclusive(std::span<const std::uint8_t> message) override;
 
     // Adds `frames` frames of stereo into `out`; returns the loudest sample.
     float renderInto(float* out, int frames);

@@ -43,7 +43,12 @@ std::optional<std::vector<std::uint8_t>> ReadPlainFile(const std::string& path, 
 {
     const FileDescriptor file = OpenPlainFile(path);
     if (!file.valid()) return std::nullopt;
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || static_cast<std::uint64_t>(status.st_size) > maxBytes) return std::nullopt;
+    // Sized at once: grown by doubling, a large file would take twice its size
+    // for a moment. The size is only a hint; what is read decides.
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     std::uint8_t chunk[64 * 1024];
     for (;;) {
         const ssize_t count = ::read(file.get(), chunk, sizeof chunk);

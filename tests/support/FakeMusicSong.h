@@ -26,7 +26,8 @@ inline Bytes MidiEvent(std::uint32_t delta, std::initializer_list<std::uint8_t> 
         delta >>= 7;
     } while (delta && count < 4);
     while (count-- > 0) out.push_back(static_cast<std::uint8_t>(groups[count] | (count ? 0x80 : 0)));
-    out.insert(out.end(), data);
+    // Appended by copying: GCC 12 misreads an insert here as an overflow.
+    std::copy(data.begin(), data.end(), std::back_inserter(out));
     return out;
 }
 

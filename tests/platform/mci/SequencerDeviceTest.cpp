@@ -77,7 +77,11 @@ TEST_F(SequencerDeviceTest, refusesFilesItCannotPlay)
     testsupport::WriteFile(folder.file("text.mid"), {'n', 'o', 't', ' ', 'M', 'I', 'D', 'I'});
     std::filesystem::create_directory(folder.file("folder.mid"));
     ::mkfifo(folder.file("fifo.mid").c_str(), 0600);
-    // A folder or a FIFO in a song's place counts as missing, and is never read.
+    testsupport::Bytes tooLarge = testsupport::ShortSong();
+    tooLarge.resize(2 * 1024 * 1024 + 1);
+    testsupport::WriteFile(folder.file("too-large.mid"), tooLarge);
+    // A folder or a FIFO in a song's place counts as missing, and is never
+    // read; so does a file far larger than any song.
     const struct {
         std::string path;
         ErrorCode error;
@@ -86,6 +90,7 @@ TEST_F(SequencerDeviceTest, refusesFilesItCannotPlay)
         {folder.file("text.mid"), ErrorCode::InvalidFile},
         {folder.file("folder.mid"), ErrorCode::FileNotFound},
         {folder.file("fifo.mid"), ErrorCode::FileNotFound},
+        {folder.file("too-large.mid"), ErrorCode::FileNotFound},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(send("open \"" + c.path + "\" alias song"), Code(c.error)) << c.path;
