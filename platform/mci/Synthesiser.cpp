@@ -9,10 +9,6 @@ namespace mci {
 namespace {
 
 constexpr double kFluidSynthDefaultGain = 0.2;
-// Half FluidSynth's 256 voices: the default tune sounds at most 78 at once, so
-// no note of it is ever cut, and every voice not made saves its buffers and
-// its share of the event queue (some 10 KiB each).
-constexpr int kPolyphony = 128;
 constexpr int kResetAllControllers = 121;
 
 fluid_settings_t* MakeSettings()
@@ -21,7 +17,6 @@ fluid_settings_t* MakeSettings()
     if (!settings) return nullptr;
     fluid_settings_setnum(settings, "synth.sample-rate", audio::kSampleRate);
     fluid_settings_setnum(settings, "synth.gain", kFluidSynthDefaultGain * kMusicLoudness);
-    fluid_settings_setint(settings, "synth.polyphony", kPolyphony);
     return settings;
 }
 
