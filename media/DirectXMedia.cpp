@@ -13,6 +13,7 @@
 #include "platform/directx/Gdi.h"
 #include "platform/directx/PictureDisp.h"
 #include "platform/system/DataFiles.h"
+#include "platform/system/FreedMemory.h"
 #include "platform/system/ProgramFolder.h"
 
 namespace media {
@@ -94,6 +95,9 @@ void DirectXMedia::InitDirectX()
             return DSound->CreateSoundBufferFromFile(path, SoundDescs[i], WaveFormats[i]);
         });
     }
+    // Reading and converting the pictures and jingles leaves megabytes of
+    // freed scratch; none of it is needed again.
+    sys::ReturnFreedMemory();
     DxReady = true;
     shell_.Running = true;
 }

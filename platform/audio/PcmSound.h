@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,7 +8,13 @@
 
 namespace audio {
 
-// A whole sound decoded into the mixer's format, with what the file held.
+// What one 16-bit step is worth in the mixer's float samples: a power of two,
+// so each 16-bit sample converts exactly.
+inline constexpr float kSixteenBitStep = 1.0f / 32768.0f;
+
+// A whole sound at the mixer's rate and channels, with what the file held.
+// The samples stay 16-bit, as the game's sound files hold them, at half the
+// memory of floats; the voice converts them as it mixes.
 struct PcmSound {
     struct FileFormat {
         std::int32_t sampleRate = 0;
@@ -17,10 +24,11 @@ struct PcmSound {
         std::int32_t dataBytes = 0;
     };
 
-    std::vector<float> samples;  // interleaved stereo at kSampleRate
+    std::vector<std::int16_t> samples;  // interleaved stereo at kSampleRate
     FileFormat file;
 
     int frames() const { return static_cast<int>(samples.size() / kChannels); }
+    float sample(std::size_t index) const { return static_cast<float>(samples[index]) * kSixteenBitStep; }
 };
 
 }  // namespace audio

@@ -29,12 +29,11 @@ void PcmVoice::render(float* out, int frames)
     }
     if (!playing_.load()) return;
 
-    const auto& samples = sound_->samples;
     const std::size_t count =
-        std::min(static_cast<std::size_t>(frames) * kChannels, samples.size() - position_);
-    for (std::size_t i = 0; i < count; ++i) out[i] += samples[position_ + i];
+        std::min(static_cast<std::size_t>(frames) * kChannels, sound_->samples.size() - position_);
+    for (std::size_t i = 0; i < count; ++i) out[i] += sound_->sample(position_ + i);
     position_ += count;
-    if (position_ >= samples.size()) playing_.store(false);
+    if (position_ >= sound_->samples.size()) playing_.store(false);
 }
 
 }  // namespace audio

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -130,7 +131,8 @@ PcmSound LoadWav(const std::string& path)
     const std::unique_ptr<Uint8, WavDeleter> data(raw);
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kSampleRate) < 0) {
+    // To 16 bits, as the game's jingles already are: for them nothing changes.
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kSampleRate) < 0) {
         throw WavError(path, "convert");
     }
     std::vector<Uint8> converted(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
@@ -140,8 +142,8 @@ PcmSound LoadWav(const std::string& path)
     if (SDL_ConvertAudio(&cvt) != 0) throw WavError(path, "convert");
 
     PcmSound sound;
-    const auto* samples = reinterpret_cast<const float*>(converted.data());
-    sound.samples.assign(samples, samples + static_cast<std::size_t>(cvt.len_cvt) / sizeof(float));
+    const auto* samples = reinterpret_cast<const std::int16_t*>(converted.data());
+    sound.samples.assign(samples, samples + static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
     sound.file.sampleRate = spec.freq;
     sound.file.channels = spec.channels;
     sound.file.bitsPerSample = SDL_AUDIO_BITSIZE(spec.format);

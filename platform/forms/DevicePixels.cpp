@@ -2,30 +2,13 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
 
 namespace forms {
-namespace {
-
-constexpr int kBytesPerPixel = 4;
-
-}  // namespace
 
 std::array<QRect, 4> BoxSides(const QRect& box)
 {
     return {QRect(box.left(), box.top(), box.width(), 1), QRect(box.left(), box.bottom(), box.width(), 1),
             QRect(box.left(), box.top(), 1, box.height()), QRect(box.right(), box.top(), 1, box.height())};
-}
-
-void CopyArea(QImage& to, const QImage& from, const QRect& area)
-{
-    const QRect inside = area.intersected(to.rect()).intersected(from.rect());
-    if (inside.isEmpty()) return;
-    const auto bytes = static_cast<std::size_t>(inside.width()) * kBytesPerPixel;
-    for (int row = inside.top(); row <= inside.bottom(); ++row) {
-        std::memcpy(to.scanLine(row) + qsizetype(inside.left()) * kBytesPerPixel,
-                    from.constScanLine(row) + qsizetype(inside.left()) * kBytesPerPixel, bytes);
-    }
 }
 
 void FillArea(QImage& image, const QRect& area, const QColor& colour)

@@ -16,9 +16,6 @@ namespace forms {
 // The four one-pixel sides of `box`, along its outermost pixels.
 std::array<QRect, 4> BoxSides(const QRect& box);
 
-// Copies `area` of `from` onto the same place in `to`; both 32-bit RGB of one size.
-void CopyArea(QImage& to, const QImage& from, const QRect& area);
-
 // Fills `area` of `image` with `colour`, cut to the image.
 void FillArea(QImage& image, const QRect& area, const QColor& colour);
 

@@ -16,7 +16,7 @@ class MenuItem;
 class Timer;
 class DialogBackend;
 
-// What the form's own drawing operations act on: the kept image and the
+// What the form's own drawing operations act on: the kept layer and the
 // screen (the compositor) — absent when the rules run without a display.
 class FormSurface {
 public:

@@ -194,7 +194,7 @@ void FormView::closeEvent(QCloseEvent* event)
 
 void FormView::changeEvent(QEvent* event)
 {
-    // Restored from the task bar: the window repaints itself from its kept image.
+    // Restored from the task bar: the window repaints itself from its kept layer.
     if (event->type() == QEvent::WindowStateChange && !isMinimized()) screen_.refresh();
     QMainWindow::changeEvent(event);
 }

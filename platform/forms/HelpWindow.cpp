@@ -2,10 +2,18 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstddef>
 
 #include "platform/forms/Fonts.h"
+#include "platform/system/PlainFile.h"
 
 namespace forms {
+namespace {
+
+// Far beyond any help file; a larger one is not read at all.
+constexpr std::size_t kMaxHelpFileBytes = 4 * 1024 * 1024;
+
+}  // namespace
 
 HelpWindow::HelpWindow()
 {
@@ -18,10 +26,12 @@ HelpWindow::HelpWindow()
 
 void HelpWindow::showTopic(const QString& helpFile, int context)
 {
-    QFile file(helpFile);
-    if (file.open(QIODevice::ReadOnly)) {
+    // Only a plain file is read: a FIFO or a device in the help file's place
+    // would never end, and is as good as missing.
+    const auto bytes = sys::ReadPlainFile(QFile::encodeName(helpFile).toStdString(), kMaxHelpFileBytes);
+    if (bytes) {
         setSearchPaths({QFileInfo(helpFile).absolutePath()});
-        setHtml(QString::fromUtf8(file.readAll()));
+        setHtml(QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size())));
         scrollToAnchor(anchorFor(context));
     } else {
         setHtml(QStringLiteral("<h2>ヘルプファイルが見つかりません</h2><p>%1</p>").arg(helpFile.toHtmlEscaped()));

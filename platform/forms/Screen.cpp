@@ -33,14 +33,13 @@ QPoint RoundedPoint(float x, float y)
 }  // namespace
 
 Screen::Screen(Form& form)
-    : form_(form), kept_(BlankImage(logicalSize())), screen_(BlankImage(logicalSize()))
+    : form_(form), screen_(BlankImage(logicalSize()))
 {
     for (Control* control : form_.controls()) {
         control->addObserver(this);
         if (control->isChildWindow() && control->visible()) lastPainted_[control] = ControlRect(*control);
     }
     form_.setSurface(this);
-    resetKeptImage();
     repaint(QRect(QPoint(0, 0), logicalSize()));
 }
 
@@ -56,13 +55,10 @@ void Screen::setDevicePixelRatio(qreal ratio)
 {
     if (!(ratio > 0) || !std::isfinite(ratio) || ratio == scale_.ratio()) return;
     scale_ = DeviceScale(ratio);
-    kept_ = BlankImage(scale_.toDevice(logicalSize()));
-    screen_ = BlankImage(kept_.size());
+    screen_ = BlankImage(scale_.toDevice(logicalSize()));
     clip_.reset();
     deferred_ = QRegion();
     damage_ = QRegion();
-    resetKeptImage();
-    for (const KeptLine& line : keptLines_) drawKeptLine(line);
     repaint(QRect(QPoint(0, 0), logicalSize()));
 }
 
@@ -84,25 +80,36 @@ QRect Screen::windowRect(WindowHandle handle) const
     return control ? ControlRect(*control) : QRect();
 }
 
-void Screen::resetKeptImage()
+QImage Screen::keptImage() const
 {
-    kept_.fill(ToQColor(form_.backColor));
-    if (form_.picture.isNull()) return;
-    QPainter painter(&kept_);
-    DrawPicture(painter, fitted_, form_.picture, scale_.ratio(),
-                toDevice(QRect(0, 0, form_.picture.width(), form_.picture.height())));
+    QImage kept = BlankImage(screen_.size());
+    paintKeptLayer(kept, kept.rect());
+    return kept;
 }
 
-void Screen::drawKeptLine(const KeptLine& line)
+void Screen::paintKeptLayer(QImage& image, const QRect& deviceArea) const
+{
+    FillArea(image, deviceArea, ToQColor(form_.backColor));
+    if (!form_.picture.isNull()) {
+        QPainter painter(&image);
+        painter.setClipRect(deviceArea);
+        DrawPicture(painter, fitted_, form_.picture, scale_.ratio(),
+                    toDevice(QRect(0, 0, form_.picture.width(), form_.picture.height())));
+    }
+    for (const KeptLine& line : keptLines_) drawKeptLine(image, deviceArea, line);
+}
+
+void Screen::drawKeptLine(QImage& image, const QRect& deviceArea, const KeptLine& line) const
 {
     const QColor colour = ToQColor(line.color);
     if (line.box) {
         // One logical pixel wide at any ratio, with no blending at its edges.
         for (const QRect& side : BoxSides(QRect(line.from, line.to).normalized()))
-            FillArea(kept_, toDevice(side), colour);
+            FillArea(image, toDevice(side).intersected(deviceArea), colour);
         return;
     }
-    QPainter painter(&kept_);
+    QPainter painter(&image);
+    painter.setClipRect(deviceArea);
     painter.scale(scale_.ratio(), scale_.ratio());
     painter.setPen(colour);
     painter.drawLine(line.from, line.to);
@@ -112,7 +119,7 @@ void Screen::repaint(const QRect& area)
 {
     const QRect device = toDevice(area).intersected(screen_.rect());
     if (device.isEmpty()) return;
-    CopyArea(screen_, kept_, device);
+    paintKeptLayer(screen_, device);
     paintWindowlessControls(device);
     damage_ += device;
 }
@@ -156,7 +163,6 @@ QRegion Screen::takeDamage()
 void Screen::cls()
 {
     keptLines_.clear();
-    resetKeptImage();
     deferred_ = QRegion();
     repaint(QRect(QPoint(0, 0), logicalSize()));
 }
@@ -171,7 +177,6 @@ void Screen::line(float x1, float y1, float x2, float y2, Color color, bool box)
 {
     const KeptLine line{RoundedPoint(x1, y1), RoundedPoint(x2, y2), color, box};
     keptLines_.push_back(line);
-    drawKeptLine(line);
     deferred_ += QRect(line.from, line.to).normalized();
 }
 

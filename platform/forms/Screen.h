@@ -14,14 +14,15 @@
 
 namespace forms {
 
-// The client area composed in software, in three layers: the kept image (the
-// background and what the form draws on itself), the screen (what the player
-// sees: the kept image with the windowless controls painted over it), and
-// whatever the blitter paints straight onto the screen, which the next
-// repaint of that area wipes.
+// The client area composed in software, in three layers: the kept layer (the
+// background and the lines the form draws on itself), the screen (what the
+// player sees: the kept layer with the windowless controls painted over it),
+// and whatever the blitter paints straight onto the screen, which the next
+// repaint of that area wipes. The kept layer is no image of its own: a repaint
+// draws it afresh into the screen, which saves a screen-sized image.
 //
-// Everything above the screen speaks the design's logical pixels; the kept
-// image and the screen hold device pixels, at the display's pixel ratio.
+// Everything above the screen speaks the design's logical pixels; the screen
+// holds device pixels, at the display's pixel ratio.
 class Screen final : public FormSurface, public ControlObserver {
 public:
     explicit Screen(Form& form);
@@ -32,12 +33,13 @@ public:
     // What the player sees, in device pixels; the blitter paints here.
     QImage& image() { return screen_; }
     const QImage& image() const { return screen_; }
-    const QImage& keptImage() const { return kept_; }
+    // The kept layer alone, drawn afresh.
+    QImage keptImage() const;
     // The client area's size in logical pixels, at any ratio.
     QSize logicalSize() const;
 
     qreal devicePixelRatio() const { return scale_.ratio(); }
-    // Redraws the kept image and the screen at a new ratio; the blitter's
+    // Redraws the screen at a new ratio; the blitter's
     // pixels are gone until its next pass.
     void setDevicePixelRatio(qreal ratio);
     // The device pixels of a logical rectangle of the client area: the one
@@ -50,7 +52,7 @@ public:
     // The rectangle of a window in logical pixels, hidden or not.
     QRect windowRect(WindowHandle handle) const;
 
-    // Copies the kept image to the screen in the logical `area` and paints the windowless controls there.
+    // Draws the kept layer onto the screen in the logical `area` and paints the windowless controls there.
     void repaint(const QRect& area);
     // Repaints what changed windowless controls left to repaint; event processing calls this.
     void flushDeferredRepaints();
@@ -72,16 +74,17 @@ private:
         bool box;
     };
 
-    void resetKeptImage();
-    void drawKeptLine(const KeptLine& line);
+    // The background colour, the background picture and the lines, inside `deviceArea` only.
+    void paintKeptLayer(QImage& image, const QRect& deviceArea) const;
+    void drawKeptLine(QImage& image, const QRect& deviceArea, const KeptLine& line) const;
     void paintWindowlessControls(const QRect& deviceArea);
 
     Form& form_;
     DeviceScale scale_;
-    QImage kept_;
     QImage screen_;
     std::vector<KeptLine> keptLines_;
-    FittedPictures fitted_;
+    // A cache of resampled pictures, filled as the kept layer is drawn.
+    mutable FittedPictures fitted_;
     QRegion deferred_;
     // The blitter asks for the clip on every blit; it changes only with the child windows.
     mutable std::optional<QRegion> clip_;

@@ -6,6 +6,9 @@ namespace {
 // A song without a tempo event plays at 120 quarter notes a minute.
 constexpr std::uint32_t kDefaultTempo = 500'000;
 constexpr std::uint64_t kMicrosecondsPerSecond = 1'000'000;
+// Far more than one output buffer, and small enough that a run's units stay
+// far below overflow.
+constexpr int kLongestRun = 1 << 16;
 
 }  // namespace
 
@@ -70,6 +73,24 @@ int SongSequencer::send(const SongEvent& event, SongEventSink& sink)
         break;
     }
     return 1;
+}
+
+int SongSequencer::framesUntilNextSend(int limit) const
+{
+    const int toStepEnd = kStepFrames - stepOffset_;
+    if (limit <= toStepEnd) return limit;
+    limit = std::min(limit, kLongestRun);
+    std::uint64_t next = UINT64_MAX;
+    for (const TrackCursor& cursor : cursors_) {
+        if (!cursor.ended()) next = std::min(next, cursor.nextTick());
+    }
+    if (next <= tick_) return toStepEnd;  // the rest of a flood goes before the next step
+    const std::uint64_t ticks = next - tick_;
+    const std::uint64_t unitsWithin = remainder_ + static_cast<std::uint64_t>(limit) * unitsPerFrame_;
+    if (ticks > unitsWithin / unitsPerTick_) return limit;  // nothing falls due within the limit
+    const std::uint64_t framesToDue = (ticks * unitsPerTick_ - remainder_ + unitsPerFrame_ - 1) / unitsPerFrame_;
+    const std::uint64_t toDueStep = (stepOffset_ + framesToDue + kStepFrames - 1) / kStepFrames * kStepFrames - stepOffset_;
+    return static_cast<int>(std::min<std::uint64_t>(toDueStep, limit));
 }
 
 void SongSequencer::advance(int frames)

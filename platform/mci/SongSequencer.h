@@ -48,7 +48,7 @@ public:
     {
         for (int done = 0; done < frames;) {
             if (stepOffset_ == 0) sendDueEvents(sink);
-            const int count = std::min(frames - done, kStepFrames - stepOffset_);
+            const int count = framesUntilNextSend(frames - done);
             render(done, count);
             advance(count);
             done += count;
@@ -60,6 +60,10 @@ private:
     // Sends one event; returns the work it gave the synthesiser.
     int send(const SongEvent& event, SongEventSink& sink);
     void advance(int frames);
+    // How far the sound can be made in one go, at most `limit` frames: to the
+    // start of the step in which the next event falls due. Steps with nothing
+    // to send are made together, which is what the synthesiser renders fastest.
+    int framesUntilNextSend(int limit) const;
     void setTempo(std::uint32_t microsecondsPerQuarter);
 
     std::shared_ptr<const MidiFile> song_;

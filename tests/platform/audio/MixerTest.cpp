@@ -46,8 +46,16 @@ float Peak(const std::vector<float>& samples)
 std::shared_ptr<const audio::PcmSound> Ramp(int frames)
 {
     auto sound = std::make_shared<audio::PcmSound>();
-    for (int i = 0; i < frames * audio::kChannels; ++i) sound->samples.push_back(0.1f + 0.001f * static_cast<float>(i));
+    for (int i = 0; i < frames * audio::kChannels; ++i) sound->samples.push_back(static_cast<std::int16_t>(3000 + 7 * i));
     return sound;
+}
+
+// What the mixer should give for a sound's samples from `first` on.
+std::vector<float> AsFloat(const audio::PcmSound& sound, std::size_t first, std::size_t count)
+{
+    std::vector<float> samples;
+    for (std::size_t i = first; i < first + count; ++i) samples.push_back(sound.sample(i));
+    return samples;
 }
 
 TEST(Mixer, givesSilenceWithNoSourceOverwritingWhateverTheBufferHeld)
@@ -103,8 +111,8 @@ TEST(PcmVoice, soundsItsSamplesOnceThenFallsSilent)
     EXPECT_TRUE(voice->playing());
     const auto first = Pull(mixer, 64);
     const auto second = Pull(mixer, 64);
-    EXPECT_TRUE(std::equal(first.begin(), first.end(), sound->samples.begin()));
-    EXPECT_TRUE(std::equal(second.begin(), second.begin() + 36 * 2, sound->samples.begin() + 64 * 2));
+    EXPECT_EQ(first, AsFloat(*sound, 0, 64 * 2));
+    EXPECT_EQ(std::vector<float>(second.begin(), second.begin() + 36 * 2), AsFloat(*sound, 64 * 2, 36 * 2));
     EXPECT_TRUE(std::all_of(second.begin() + 36 * 2, second.end(), [](float s) { return s == 0.0f; }));
     EXPECT_FALSE(voice->playing());
     EXPECT_EQ(Peak(Pull(mixer, 64)), 0.0f);
@@ -120,7 +128,21 @@ TEST(PcmVoice, playingAgainWhileItSoundsStartsItOver)
     Pull(mixer, 50);
     voice->play();
     const auto again = Pull(mixer, 50);
-    EXPECT_TRUE(std::equal(again.begin(), again.end(), sound->samples.begin()));
+    EXPECT_EQ(again, AsFloat(*sound, 0, 50 * 2));
+}
+
+// 16-bit samples reach the mixer as exact fractions of full scale, the very
+// floats a conversion to float at load time would give.
+TEST(PcmVoice, mixesItsSixteenBitSamplesAsExactFractionsOfFullScale)
+{
+    auto sound = std::make_shared<audio::PcmSound>();
+    sound->samples = {-32768, 32767, 1, -1, 16384, 0};
+    audio::Mixer mixer;
+    auto voice = std::make_shared<audio::PcmVoice>(sound);
+    mixer.add(voice);
+    voice->play();
+    const std::vector<float> expected = {-1.0f, 32767.0f / 32768.0f, 1.0f / 32768.0f, -1.0f / 32768.0f, 0.5f, 0.0f};
+    EXPECT_EQ(Pull(mixer, 3), expected);
 }
 
 }  // namespace

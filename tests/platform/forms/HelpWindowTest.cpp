@@ -1,5 +1,9 @@
+#include <QDir>
+#include <QFile>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/forms/HelpWindow.h"
 
@@ -28,6 +32,24 @@ TEST(HelpWindow, saysSoWhenTheHelpFileIsMissing)
     EXPECT_TRUE(help.isVisible());
     EXPECT_TRUE(help.toPlainText().contains(QStringLiteral("見つかりません")));
     EXPECT_TRUE(help.toPlainText().contains(QStringLiteral("/nonexistent/Soratopi.hlp")));
+}
+
+// Anything but a plain file in the help file's place is a missing help file:
+// a FIFO with no writer or an endless device must not stop the game.
+TEST(HelpWindow, takesASpecialFileInTheHelpFilesPlaceForAMissingOne)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fifo = folder.filePath(QStringLiteral("Soratopi.hlp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.hlp")));
+
+    for (const QString& special : {fifo, folder.filePath(QStringLiteral("folder.hlp")), QStringLiteral("/dev/zero")}) {
+        forms::HelpWindow help;
+        help.showTopic(special, 1);
+        EXPECT_TRUE(help.isVisible()) << special.toStdString();
+        EXPECT_TRUE(help.toPlainText().contains(QStringLiteral("見つかりません"))) << special.toStdString();
+    }
 }
 
 }  // namespace

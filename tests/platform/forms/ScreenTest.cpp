@@ -75,6 +75,35 @@ TEST_F(ScreenFixture, lineDrawsABoxBetweenItsCornersInclusive)
     EXPECT_NE(seen(19, 334), QColor(Qt::black));
 }
 
+// A repaint draws the background, the picture and the lines afresh in its own
+// area: exactly what a repaint of the whole client area gives there, and not a
+// pixel outside it, at any ratio.
+TEST_F(ScreenFixture, aRepaintOfPartOfTheAreaDrawsThereWhatAWholeRepaintDraws)
+{
+    w.Pic1.hide();
+    w.form.line(19, 52, 300, 333, 0x00000000, true);
+    const QRect acrossTheBoxCorner(5, 40, 40, 30);
+    for (const qreal ratio : {1.0, 1.25, 2.0}) {
+        screen.setDevicePixelRatio(ratio);
+        screen.refresh();
+        const QImage whole = screen.image().copy();
+        screen.image().fill(Qt::white);
+
+        screen.repaint(acrossTheBoxCorner);
+
+        const QRect device = screen.toDevice(acrossTheBoxCorner);
+        int wrong = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                const QRgb expected = device.contains(x, y) ? whole.pixel(x, y) : qRgb(255, 255, 255);
+                if (screen.image().pixel(x, y) != expected) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "at ratio " << ratio;
+        EXPECT_EQ(screen.image().pixelColor(screen.toDevice(QRect(19, 52, 1, 1)).topLeft()), QColor(Qt::black));
+    }
+}
+
 TEST_F(ScreenFixture, labelsArePaintedOverTheKeptImageAndCanBePaintedOver)
 {
     const QRect label(88, 17, 55, 21);

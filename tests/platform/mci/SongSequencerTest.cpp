@@ -191,6 +191,26 @@ TEST(SongSequencer, spreadsAFloodOverStepsAndPlaysTheSameAfterARestart)
     }
 }
 
+// Quiet stretches are made in one go, but every event still reaches the
+// synthesiser at the very frame it would if the sound were made one step at
+// a time, whatever the size of the output's buffers.
+TEST(SongSequencer, sendsAtTheSameFramesWhateverTheBufferSize)
+{
+    const Bytes song = MidiFileBytes(
+        1, 480,
+        {MidiTrack({MidiEvent(0, {0xff, 0x51, 3, 0x07, 0xa1, 0x20}), MidiEvent(1000, {0xff, 0x51, 3, 0x03, 0xd0, 0x90}),
+                    MidiEvent(333, {0xff, 0x51, 3, 0x0f, 0x42, 0x40}), kEnd}),
+         MidiTrack({MidiEvent(1, {0x90, 60, 100}), MidiEvent(479, {0x80, 60, 0}), MidiEvent(7, {0x90, 62, 100}),
+                    MidiEvent(900, {0x80, 62, 0}), MidiEvent(2, {0xb0, 7, 90}), MidiEvent(3000, {0x90, 64, 1}), kEnd})});
+    mci::SongSequencer stepByStep(Song(song), kRate);
+    const std::vector<Sent> expected = Play(stepByStep, mci::SongSequencer::kStepFrames);
+    ASSERT_EQ(expected.size(), 6u);
+    for (const int buffer : {1, 63, 441, 1024, 100'000}) {
+        mci::SongSequencer sequencer(Song(song), kRate);
+        EXPECT_EQ(Play(sequencer, buffer), expected) << buffer << " frames a buffer";
+    }
+}
+
 // Extreme numbers from a file end the song in bounded time, with no overflow:
 // the longest delta times at the slowest tempo end late, the fastest tempo at
 // the finest division sends everything at once.
