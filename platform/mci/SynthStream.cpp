@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/audio/AudioFormat.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 // A buffer whose loudest sample stays 60 dB under the synthesiser's own level counts as silence.
 constexpr float kSilence = 0.001f * kMusicLoudness;
+constexpr int kLoaderNiceness = 10;
 
 }  // namespace
 
@@ -27,6 +30,9 @@ SynthStream::~SynthStream() = default;
 
 void SynthStream::load(const std::string& soundFont)
 {
+    // The window's first frame comes first: the loading takes the cores
+    // that the window's thread and the display leave over.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNiceness);
     auto synth = Synthesiser::Load(soundFont);
     // Start-up (the sound font, the pictures, the jingles) leaves megabytes
     // of freed scratch that the allocator would keep for the rest of the

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -47,6 +49,27 @@ TEST(Picture, readsItsDoubledImageOnlyWhenFirstShown)
         } else {
             EXPECT_EQ(shown, picture.image());
         }
+    }
+}
+
+// The name's suffix is only a first guess: a file is read by what it holds.
+TEST(Picture, readsAFileByItsContentWhateverItsSuffix)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QImage drawn = Filled(QSize(5, 4), 0xFF3366CC);
+    const struct {
+        const char* name;
+        const char* format;
+    } cases[] = {{"right.png", "PNG"}, {"png-named.ico", "PNG"}, {"bmp-named.jpg", "BMP"}, {"ico-named.bmp", "ICO"},
+                 {"no-suffix", "PNG"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QDir(folder.path()).filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(drawn.save(path, c.format));
+        const forms::Picture picture = forms::LoadPicture(path.toStdString());
+        ASSERT_NE(picture.image(), nullptr);
+        EXPECT_EQ(picture.image()->convertToFormat(QImage::Format_RGB32), drawn);
     }
 }
 
