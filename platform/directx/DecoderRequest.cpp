@@ -5,26 +5,40 @@
 #include <sys/socket.h>
 
 namespace dx {
+namespace {
+
+// A message of `size` bytes at `bytes` with room for one descriptor beside it.
+struct MessageWithDescriptor {
+    MessageWithDescriptor(void* bytes, std::size_t size) : data{bytes, size}
+    {
+        header.msg_iov = &data;
+        header.msg_iovlen = 1;
+        header.msg_control = control;
+        header.msg_controllen = sizeof control;
+    }
+    MessageWithDescriptor(const MessageWithDescriptor&) = delete;
+    MessageWithDescriptor& operator=(const MessageWithDescriptor&) = delete;
+
+    iovec data;
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr header{};
+};
+
+}  // namespace
 
 bool SendPicture(int socket, int picture, const std::string& suffix)
 {
     std::string text = suffix.substr(0, kMaxSuffixLength);
     text.push_back('\0');
-    iovec data{text.data(), text.size()};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr* rights = CMSG_FIRSTHDR(&message);
+    MessageWithDescriptor message(text.data(), text.size());
+    cmsghdr* rights = CMSG_FIRSTHDR(&message.header);
     rights->cmsg_level = SOL_SOCKET;
     rights->cmsg_type = SCM_RIGHTS;
     rights->cmsg_len = CMSG_LEN(sizeof(int));
     std::memcpy(CMSG_DATA(rights), &picture, sizeof(int));
     ssize_t sent;
     do {
-        sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
+        sent = ::sendmsg(socket, &message.header, MSG_NOSIGNAL);
     } while (sent < 0 && errno == EINTR);
     return sent == static_cast<ssize_t>(text.size());
 }
@@ -32,18 +46,12 @@ bool SendPicture(int socket, int picture, const std::string& suffix)
 std::optional<PictureRequest> ReceivePicture(int socket)
 {
     char text[kMaxSuffixLength + 1] = {};
-    iovec data{text, sizeof text};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+    MessageWithDescriptor message(text, sizeof text);
     ssize_t received;
     do {
-        received = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
+        received = ::recvmsg(socket, &message.header, MSG_CMSG_CLOEXEC);
     } while (received < 0 && errno == EINTR);
-    const cmsghdr* rights = CMSG_FIRSTHDR(&message);
+    const cmsghdr* rights = CMSG_FIRSTHDR(&message.header);
     if (received <= 0 || !rights || rights->cmsg_level != SOL_SOCKET || rights->cmsg_type != SCM_RIGHTS)
         return std::nullopt;
     int picture = -1;

@@ -10,6 +10,7 @@
 #include "platform/directx/DirectXError.h"
 #include "platform/directx/ImageLimits.h"
 #include "platform/directx/LargeBmp.h"
+#include "platform/forms/ImageReader.h"
 
 namespace dx {
 namespace {
@@ -24,22 +25,6 @@ bool WithinLimits(QSize size)
 QSize Upright(QSize size, QImageIOHandler::Transformations transformation)
 {
     return transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
-}
-
-// The suffix names the format when the content agrees, which keeps the
-// reader from loading every format's plugin to ask each; otherwise the
-// content decides.
-std::unique_ptr<QImageReader> OpenReader(QIODevice& device, const QByteArray& formatHint)
-{
-    if (!formatHint.isEmpty()) {
-        auto named = std::make_unique<QImageReader>(&device, formatHint);
-        named->setAutoDetectImageFormat(false);
-        if (named->canRead()) return named;
-        device.seek(0);
-    }
-    auto reader = std::make_unique<QImageReader>(&device);
-    reader->setDecideFormatFromContent(true);
-    return reader;
 }
 
 [[noreturn]] void Unreadable(const std::string& name, const QString& reason)
@@ -63,7 +48,7 @@ Bitmap ReadPicture(QIODevice& device, const QByteArray& formatHint, const std::s
 {
     if (std::optional<ReducedPicture> reduced = ReduceLargeBmp(device, name))
         return Bitmap(std::move(reduced->pixels), reduced->size);
-    const std::unique_ptr<QImageReader> opened = OpenReader(device, formatHint);
+    const std::unique_ptr<QImageReader> opened = forms::OpenImageReader(device, formatHint);
     QImageReader& reader = *opened;
     reader.setAutoTransform(true);
     // A setting of the whole process: the decoder reads nothing else.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/forms/ImageReader.h"
 #include "platform/system/PlainFile.h"
 
 namespace forms {
@@ -35,20 +36,6 @@ std::optional<QByteArray> FileBytes(const QString& path)
     return QByteArray(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
 }
 
-// The suffix is tried first, so that the reader loads the one plugin it names
-// rather than every plugin to ask each; the content decides when the suffix
-// is wrong.
-std::unique_ptr<QImageReader> OpenReader(QBuffer& buffer, const QByteArray& suffix)
-{
-    auto named = std::make_unique<QImageReader>(&buffer, suffix);
-    named->setAutoDetectImageFormat(false);
-    if (named->canRead()) return named;
-    buffer.seek(0);
-    auto reader = std::make_unique<QImageReader>(&buffer);
-    reader->setDecideFormatFromContent(true);
-    return reader;
-}
-
 // The first image of the file, and the first later one `accept` takes.
 template <typename Accept>
 QImage ReadImage(const QString& path, Accept accept)
@@ -57,7 +44,7 @@ QImage ReadImage(const QString& path, Accept accept)
     if (!bytes) return QImage();
     QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);
-    const std::unique_ptr<QImageReader> opened = OpenReader(buffer, QFileInfo(path).suffix().toLower().toLatin1());
+    const std::unique_ptr<QImageReader> opened = OpenImageReader(buffer, QFileInfo(path).suffix().toLower().toLatin1());
     QImageReader& reader = *opened;
     reader.setAutoTransform(true);
     for (QImage image = reader.read(); !image.isNull(); image = reader.jumpToNextImage() ? reader.read() : QImage())
