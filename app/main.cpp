@@ -5,6 +5,7 @@
 #include "app/QtTranslations.h"
 #include "app/QuietLibraries.h"
 #include "app/Soratopi.h"
+#include "platform/forms/ExtensionIconStyle.h"
 #include "platform/forms/Fonts.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramFolder.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
 #endif
     app::InstallQtTranslations(application);
     forms::InstallFontSubstitution();
+    forms::InstallExtensionIconStyle();
     app::Soratopi game(sys::DataFolder(sys::ProgramFolder()));
     if (!line.picture.empty()) game.openAtStart(line.picture);
     if (line.quitAfterFirstFrame) game.quitAfterFirstFrame();
