@@ -26,9 +26,12 @@ QRect ToQRect(const RECT& rect)
     return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
 }
 
+// Off-screen pixels are kept in 24 bits: a quarter less memory than the
+// screen's format. They are only read to be stretched, which works on a 32-bit
+// copy of the area, so every piece comes out as from a 32-bit surface.
 QImage BlankPixels(QSize size)
 {
-    QImage pixels(size, QImage::Format_RGB32);
+    QImage pixels(size, QImage::Format_RGB888);
     pixels.fill(Qt::black);
     return pixels;
 }

@@ -23,7 +23,8 @@ class DirectDrawClipper;
 // A surface: the visible screen (the compositor's screen image, addressed
 // in the client area's logical pixels and stored in the display's device
 // pixels), or an off-screen image standing for size() pixels (stored no
-// larger than StoredSize(size()), and addressed in its full-size pixels).
+// larger than StoredSize(size()), in 24-bit RGB, and addressed in its
+// full-size pixels).
 class DirectDrawSurface7 {
 public:
     DirectDrawSurface7(forms::Screen& screen, std::shared_ptr<const ReleaseTrace> trace);

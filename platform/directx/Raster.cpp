@@ -5,15 +5,13 @@
 #include "platform/directx/Bitmap.h"
 
 namespace dx {
-namespace {
-
-constexpr int kBytesPerPixel = 4;
-
-}  // namespace
 
 QImage StretchArea(const QImage& pixels, QSize size, const QRect& area, QSize to)
 {
-    const QImage part = pixels.copy(MapToStored(area, size, pixels.size()));
+    // Qt samples a 24-bit image differently from a 32-bit one when it scales
+    // it, so the area is stretched from its 32-bit copy, as from a 32-bit surface.
+    QImage part = pixels.copy(MapToStored(area, size, pixels.size()));
+    if (part.format() != QImage::Format_RGB32) part = part.convertToFormat(QImage::Format_RGB32);
     if (part.size() == to) return part;
     QImage stretched = part.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (stretched.format() != QImage::Format_RGB32) stretched = stretched.convertToFormat(QImage::Format_RGB32);
@@ -24,18 +22,20 @@ QRect CopyInto(QImage& target, const QImage& image, QPoint at, const QRegion& cl
 {
     const QRegion visible = clip.intersected(QRect(at, image.size()).intersected(target.rect()));
     if (visible.isEmpty()) return QRect();
+    const QImage source = image.format() == target.format() ? image : image.convertToFormat(target.format());
+    const int bytesPerPixel = target.depth() / 8;
     uchar* const to = target.bits();
-    const uchar* const from = image.constBits();
+    const uchar* const from = source.constBits();
     const qsizetype toStride = target.bytesPerLine();
-    const qsizetype fromStride = image.bytesPerLine();
+    const qsizetype fromStride = source.bytesPerLine();
     // Rows that already show these pixels are left alone, so a pass that
     // repeats the last one changes nothing the display has to show again.
     QRect changed;
     for (const QRect& rect : visible) {
-        const auto bytes = static_cast<std::size_t>(rect.width()) * kBytesPerPixel;
+        const auto bytes = static_cast<std::size_t>(rect.width()) * bytesPerPixel;
         const uchar* source =
-            from + (rect.top() - at.y()) * fromStride + qsizetype(rect.left() - at.x()) * kBytesPerPixel;
-        uchar* dest = to + rect.top() * toStride + qsizetype(rect.left()) * kBytesPerPixel;
+            from + (rect.top() - at.y()) * fromStride + qsizetype(rect.left() - at.x()) * bytesPerPixel;
+        uchar* dest = to + rect.top() * toStride + qsizetype(rect.left()) * bytesPerPixel;
         for (int row = rect.top(); row <= rect.bottom(); ++row, source += fromStride, dest += toStride) {
             if (std::memcmp(dest, source, bytes) == 0) continue;
             std::memcpy(dest, source, bytes);

@@ -43,7 +43,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent*)
     if (const QImage* picture = box_.picture().imageAt(devicePixelRatioF())) {
         // A doubled image says so itself and is drawn at the picture's size.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QPointF(0, 0), *picture);
+        painter.drawImage(QPointF(0, 0), ScalableImage(*picture));
     }
     if (box_.borderStyle() == 1) {
         // One logical pixel at any ratio.

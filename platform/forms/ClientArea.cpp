@@ -13,7 +13,7 @@ QCursor PointerFor(int kind, const Picture& icon, qreal ratio)
         // The hot spot is the middle of the icon. X11 takes it in the pixels
         // of the image, other window systems in logical pixels.
         const qreal scale = QGuiApplication::platformName() == QLatin1String("xcb") ? image->devicePixelRatio() : 1.0;
-        return QCursor(QPixmap::fromImage(*image), static_cast<int>(icon.width() / 2 * scale),
+        return QCursor(QPixmap::fromImage(ScalableImage(*image)), static_cast<int>(icon.width() / 2 * scale),
                        static_cast<int>(icon.height() / 2 * scale));
     }
     return QCursor(Qt::BlankCursor);

@@ -10,8 +10,8 @@ const QImage* FittedPictures::fitted(const Picture& picture, qreal ratio, QSize 
         if (entry.source == source->cacheKey() && entry.size == deviceSize) return &entry.image;
     }
     if (entries_.size() >= kMaxEntries) entries_.clear();
-    entries_.push_back(
-        {source->cacheKey(), deviceSize, source->scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)});
+    const QImage scaled = ScalableImage(*source).scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    entries_.push_back({source->cacheKey(), deviceSize, CompactImage(scaled)});
     return &entries_.back().image;
 }
 

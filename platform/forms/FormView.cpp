@@ -31,7 +31,7 @@ QIcon WindowIcon(const Picture& picture)
 {
     QIcon icon;
     for (const QImage* image : {picture.image(), picture.imageAt(2.0)}) {
-        if (image) icon.addPixmap(QPixmap::fromImage(*image));
+        if (image) icon.addPixmap(QPixmap::fromImage(ScalableImage(*image)));
     }
     return icon;
 }

@@ -114,11 +114,22 @@ const QImage* Picture::imageAt(qreal ratio) const
 Picture LoadPicture(const std::string& path)
 {
     const QString file = QString::fromStdString(path);
-    const QImage image = ReadImage(file);
+    const QImage image = CompactImage(ReadImage(file));
     if (image.isNull()) return Picture();
     const QString doubledFile = DoubledPath(file);
-    if (QFileInfo::exists(doubledFile)) return Picture(image, [doubledFile] { return ReadImage(doubledFile); });
-    return Picture(image, [file, single = image.size()] { return DoubledInFile(file, single); });
+    if (QFileInfo::exists(doubledFile))
+        return Picture(image, [doubledFile] { return CompactImage(ReadImage(doubledFile)); });
+    return Picture(image, [file, single = image.size()] { return CompactImage(DoubledInFile(file, single)); });
+}
+
+QImage CompactImage(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 ? image.convertToFormat(QImage::Format_RGB888) : image;
+}
+
+QImage ScalableImage(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB888 ? image.convertToFormat(QImage::Format_RGB32) : image;
 }
 
 }  // namespace forms

@@ -41,7 +41,17 @@ private:
 
 // Loads a picture or icon file (or a ":/" resource); a null picture when it
 // cannot be read. The doubled image is "name@2x.ext" beside the file, or, in
-// an icon file, an image twice the size of its first.
+// an icon file, an image twice the size of its first. Images with no
+// transparency are kept in 24 bits a pixel (CompactImage).
 Picture LoadPicture(const std::string& path);
+
+// `image` in 24 bits a pixel when it is 32-bit RGB with no transparency, else
+// as it is: a quarter less memory for the same colours. Qt draws such an image
+// unscaled exactly as its 32-bit original, but samples it differently when it
+// scales it, so whatever scales one works on ScalableImage(image).
+QImage CompactImage(const QImage& image);
+
+// `image` in the 32-bit form Qt samples the same as the original a compact image was made from.
+QImage ScalableImage(const QImage& image);
 
 }  // namespace forms

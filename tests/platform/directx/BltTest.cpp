@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "platform/directx/Raster.h"
 #include "tests/platform/directx/DirectDrawFixture.h"
 
 namespace {
@@ -133,6 +136,33 @@ TEST_F(BltFixture, aBigSurfaceIsStoredSmallButAddressedInItsFullSizePixels)
     EXPECT_EQ(seen(365, 95), kQuarters[3]);
     EXPECT_EQ(seen(455, 95), kQuarters[0]);
     EXPECT_EQ(blit({330, 60, 400, 130}, source, {3000, 1000, 4001, 2000}), dx::DDERR_INVALIDRECT);
+}
+
+// Off-screen surfaces keep 24 bits a pixel. Every piece must still come out
+// as it would from the 32-bit picture: shrunk, copied and enlarged, from
+// surfaces whose rows need padding and whose rows do not.
+TEST_F(BltFixture, piecesLookAsIfStretchedFromThe32BitPicture)
+{
+    std::mt19937 random(7);
+    for (const QSize size : {QSize(322, 199), QSize(400, 300)}) {
+        QImage picture(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, 0xFF000000u | (random() & 0xFFFFFFu));
+        const auto source = surfaceShowing(picture);
+        const struct {
+            QRect area;
+            QSize to;
+        } pieces[] = {{{0, 0, 100, 75}, {61, 47}}, {{100, 75, 100, 75}, {100, 75}}, {{221, 124, 101, 75}, {130, 98}}};
+        for (const auto& piece : pieces) {
+            SCOPED_TRACE(testing::Message() << size.width() << " wide, piece at " << piece.area.x());
+            const QRect dest(QPoint(330, 200), piece.to);
+            ASSERT_TRUE((QRegion(dest) - screen.clipRegion()).isEmpty());
+            const QRect& a = piece.area;
+            blit({dest.left(), dest.top(), dest.right() + 1, dest.bottom() + 1}, source,
+                 {a.left(), a.top(), a.right() + 1, a.bottom() + 1});
+            EXPECT_EQ(screen.image().copy(dest), dx::StretchArea(picture, size, a, piece.to));
+        }
+    }
 }
 
 TEST_F(BltFixture, getWindowRectGivesTheScreenRectangleOfHiddenWindowsToo)

@@ -74,6 +74,34 @@ TEST(ScreenScale, imagesShowTheirDoubledArtworkPixelForPixel)
     EXPECT_EQ(screen.image().copy(screen.toDevice(forms::ControlRect(w.ImgShokyu))), expected);
 }
 
+// The design's pictures as 32-bit images, as the decoders give them.
+forms::Picture Uncompacted(const char* single, const char* doubled)
+{
+    return forms::Picture(QImage(QString::fromLatin1(single)), QImage(QString::fromLatin1(doubled)));
+}
+
+// The background and the stage images are kept in 24 bits; at every ratio the
+// screen shows exactly what their 32-bit originals showed, whether drawn at
+// their own size or resampled.
+TEST(ScreenScale, compactPicturesShowTheSamePixelsAsTheir32BitOriginals)
+{
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        testing_support::DesignedForm1 w;
+        ASSERT_EQ(w.form.picture.image()->format(), QImage::Format_RGB888);
+        forms::Screen compact(w.form);
+        compact.setDevicePixelRatio(ratio);
+        const QImage shown = compact.image().copy();
+
+        w.form.picture = Uncompacted(":/design/background.jpg", ":/design/background@2x.jpg");
+        w.ImgShokyu.setPicture(Uncompacted(":/design/stage-beginner.bmp", ":/design/stage-beginner@2x.bmp"));
+        forms::Screen original(w.form);
+        original.setDevicePixelRatio(ratio);
+
+        EXPECT_EQ(shown, original.image());
+    }
+}
+
 struct BoxCase {
     qreal ratio;
     int firstDevicePixel;  // where the box's left side starts
