@@ -1,8 +1,9 @@
 #pragma once
 
 #include <atomic>
-#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/PcmSound.h"
 #include "platform/audio/Source.h"
@@ -26,7 +27,10 @@ private:
     std::shared_ptr<const PcmSound> sound_;
     std::atomic<bool> restart_{false};
     std::atomic<bool> playing_{false};
-    std::size_t position_ = 0;  // in samples; the output's thread only
+    // The output's thread only: the next frame, and the block unpacked last.
+    int position_ = 0;
+    int unpackedBlock_ = -1;
+    std::vector<std::int16_t> unpacked_;
 };
 
 }  // namespace audio

@@ -55,6 +55,24 @@ SDL_AudioDeviceID OpenDevice(Mixer& mixer)
     return device;
 }
 
+// The samples of `data` (`length` bytes as `spec` says) at 16 bits in the
+// mixer's channels and rate, packed. A file already in that form, as the
+// game's jingles are, is packed as it is, with no copy.
+PackedSamples ConvertedSamples(const std::string& path, const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
+{
+    SDL_AudioCVT cvt;
+    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kSampleRate);
+    if (needed < 0) throw WavError(path, "convert");
+    if (needed == 0) return PackedSamples({reinterpret_cast<const std::int16_t*>(data), length / sizeof(std::int16_t)});
+    std::vector<Uint8> converted(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+    std::copy(data, data + length, converted.begin());
+    cvt.buf = converted.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0) throw WavError(path, "convert");
+    const auto* samples = reinterpret_cast<const std::int16_t*>(converted.data());
+    return PackedSamples({samples, static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t)});
+}
+
 }  // namespace
 
 std::unique_ptr<SdlOutput> SdlOutput::Open(Mixer& mixer)
@@ -130,20 +148,8 @@ PcmSound LoadWav(const std::string& path)
     if (!memory || !SDL_LoadWAV_RW(memory, 1, &spec, &raw, &length)) throw WavError(path, "read");
     const std::unique_ptr<Uint8, WavDeleter> data(raw);
 
-    SDL_AudioCVT cvt;
-    // To 16 bits, as the game's jingles already are: for them nothing changes.
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kSampleRate) < 0) {
-        throw WavError(path, "convert");
-    }
-    std::vector<Uint8> converted(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
-    std::copy(data.get(), data.get() + length, converted.begin());
-    cvt.buf = converted.data();
-    cvt.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&cvt) != 0) throw WavError(path, "convert");
-
     PcmSound sound;
-    const auto* samples = reinterpret_cast<const std::int16_t*>(converted.data());
-    sound.samples.assign(samples, samples + static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
+    sound.samples = ConvertedSamples(path, spec, data.get(), length);
     sound.file.sampleRate = spec.freq;
     sound.file.channels = spec.channels;
     sound.file.bitsPerSample = SDL_AUDIO_BITSIZE(spec.format);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "platform/audio/AudioFormat.h"
@@ -46,15 +47,18 @@ float Peak(const std::vector<float>& samples)
 std::shared_ptr<const audio::PcmSound> Ramp(int frames)
 {
     auto sound = std::make_shared<audio::PcmSound>();
-    for (int i = 0; i < frames * audio::kChannels; ++i) sound->samples.push_back(static_cast<std::int16_t>(3000 + 7 * i));
+    std::vector<std::int16_t> samples;
+    for (int i = 0; i < frames * audio::kChannels; ++i) samples.push_back(static_cast<std::int16_t>(3000 + 7 * i));
+    sound->samples = audio::PackedSamples(samples);
     return sound;
 }
 
 // What the mixer should give for a sound's samples from `first` on.
 std::vector<float> AsFloat(const audio::PcmSound& sound, std::size_t first, std::size_t count)
 {
+    const std::vector<std::int16_t> all = sound.samples.unpacked();
     std::vector<float> samples;
-    for (std::size_t i = first; i < first + count; ++i) samples.push_back(sound.sample(i));
+    for (std::size_t i = first; i < first + count; ++i) samples.push_back(static_cast<float>(all[i]) * audio::kSixteenBitStep);
     return samples;
 }
 
@@ -131,12 +135,47 @@ TEST(PcmVoice, playingAgainWhileItSoundsStartsItOver)
     EXPECT_EQ(again, AsFloat(*sound, 0, 50 * 2));
 }
 
+// The voice unpacks its sound block by block as it plays: buffers that end
+// inside a block or across two, and a restart from a later block, all give
+// the sound's own samples.
+TEST(PcmVoice, playsAcrossItsPackedBlocksWhateverTheBufferSize)
+{
+    constexpr int kFrames = audio::PackedSamples::kBlockFrames * 5 / 2;
+    std::mt19937 random(3);
+    std::vector<std::int16_t> samples;
+    for (int i = 0; i < kFrames * audio::kChannels; ++i)
+        samples.push_back(static_cast<std::int16_t>(8000 * std::sin(i * 0.01) + static_cast<int>(random() % 64)));
+    auto sound = std::make_shared<audio::PcmSound>();
+    sound->samples = audio::PackedSamples(samples);
+    audio::Mixer mixer;
+    auto voice = std::make_shared<audio::PcmVoice>(sound);
+    mixer.add(voice);
+
+    voice->play();
+    std::vector<float> heard;
+    for (int pulled = 0; pulled < 1500; pulled += 300) {
+        const auto part = Pull(mixer, 300);
+        heard.insert(heard.end(), part.begin(), part.end());
+    }
+    EXPECT_EQ(heard, AsFloat(*sound, 0, 1500 * 2));
+
+    voice->play();
+    heard.clear();
+    for (int pulled = 0; pulled < kFrames + 333; pulled += 333) {
+        const auto part = Pull(mixer, 333);
+        heard.insert(heard.end(), part.begin(), part.end());
+    }
+    heard.resize(samples.size());
+    EXPECT_EQ(heard, AsFloat(*sound, 0, samples.size()));
+    EXPECT_FALSE(voice->playing());
+}
+
 // 16-bit samples reach the mixer as exact fractions of full scale, the very
 // floats a conversion to float at load time would give.
 TEST(PcmVoice, mixesItsSixteenBitSamplesAsExactFractionsOfFullScale)
 {
     auto sound = std::make_shared<audio::PcmSound>();
-    sound->samples = {-32768, 32767, 1, -1, 16384, 0};
+    sound->samples = audio::PackedSamples(std::vector<std::int16_t>{-32768, 32767, 1, -1, 16384, 0});
     audio::Mixer mixer;
     auto voice = std::make_shared<audio::PcmVoice>(sound);
     mixer.add(voice);

@@ -23,13 +23,14 @@ TEST(LoadWav, convertsAMonoFileAtHalfTheRateToStereoAtTheMixerRate)
     // 0.1 s of a 440 Hz tone at half scale, 22050 Hz, mono, 16 bits.
     const audio::PcmSound sound = audio::LoadWav(kFixtures + "tone-22050-mono.wav");
     EXPECT_NEAR(sound.frames(), audio::kSampleRate / 10, 64);
-    float peak = 0;
+    const std::vector<std::int16_t> samples = sound.samples.unpacked();
+    int peak = 0;
     for (int f = 0; f < sound.frames(); ++f) {
-        const float left = sound.sample(static_cast<std::size_t>(f) * 2);
-        EXPECT_EQ(left, sound.sample(static_cast<std::size_t>(f) * 2 + 1)) << "frame " << f;
+        const int left = samples[static_cast<std::size_t>(f) * 2];
+        EXPECT_EQ(left, samples[static_cast<std::size_t>(f) * 2 + 1]) << "frame " << f;
         peak = std::max(peak, std::abs(left));
     }
-    EXPECT_NEAR(peak, 0.5f, 0.02f);
+    EXPECT_NEAR(peak, 16384, 650);
     EXPECT_EQ(sound.file.sampleRate, 22050);
     EXPECT_EQ(sound.file.channels, 1);
     EXPECT_EQ(sound.file.bitsPerSample, 16);
@@ -79,7 +80,7 @@ TEST(LoadWav, keepsTheGamesJinglesSampleForSample)
         ++found;
         const audio::PcmSound sound = audio::LoadWav(path);
         EXPECT_GT(sound.frames(), audio::kSampleRate / 10) << name;
-        EXPECT_EQ(sound.samples, DataChunkSamples(path)) << name;
+        EXPECT_EQ(sound.samples.unpacked(), DataChunkSamples(path)) << name;
     }
     if (found == 0) GTEST_SKIP() << "no jingle in data/ yet";
 }
