@@ -5,13 +5,25 @@
 #include "platform/directx/Bitmap.h"
 
 namespace dx {
+namespace {
+
+// `rect` (inside `pixels`) in 32-bit RGB, read once; the whole of a 32-bit image is shared, not copied.
+QImage Area32(const QImage& pixels, const QRect& rect)
+{
+    const bool whole32 = pixels.format() == QImage::Format_RGB32;
+    if (whole32 && rect == pixels.rect()) return pixels;
+    const QImage view(pixels.constScanLine(rect.top()) + static_cast<qsizetype>(rect.left()) * (pixels.depth() / 8),
+                      rect.width(), rect.height(), pixels.bytesPerLine(), pixels.format());
+    return whole32 ? view.copy() : view.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
 
 QImage StretchArea(const QImage& pixels, QSize size, const QRect& area, QSize to)
 {
     // Qt samples a 24-bit image differently from a 32-bit one when it scales
     // it, so the area is stretched from its 32-bit copy, as from a 32-bit surface.
-    QImage part = pixels.copy(MapToStored(area, size, pixels.size()));
-    if (part.format() != QImage::Format_RGB32) part = part.convertToFormat(QImage::Format_RGB32);
+    const QImage part = Area32(pixels, MapToStored(area, size, pixels.size()));
     if (part.size() == to) return part;
     QImage stretched = part.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (stretched.format() != QImage::Format_RGB32) stretched = stretched.convertToFormat(QImage::Format_RGB32);
