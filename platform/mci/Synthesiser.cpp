@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioFormat.h"
+#include "platform/mci/MemorySoundFonts.h"
 
 namespace mci {
 namespace {
@@ -22,15 +23,47 @@ fluid_settings_t* MakeSettings()
 
 }  // namespace
 
-std::unique_ptr<Synthesiser> Synthesiser::Load(const std::string& soundFont)
+std::unique_ptr<Synthesiser> Synthesiser::Make(bool fromCuts)
 {
-    if (!LooksLikeSoundFont(soundFont)) return nullptr;
     fluid_settings_t* settings = MakeSettings();
     if (!settings) return nullptr;
     fluid_synth_t* synth = new_fluid_synth(settings);
-    auto loaded = std::unique_ptr<Synthesiser>(new Synthesiser(settings, synth));
-    if (!synth || fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
+    auto made = std::unique_ptr<Synthesiser>(new Synthesiser(settings, synth));
+    if (!synth) return nullptr;
+    if (fromCuts) AddMemorySoundFontLoader(synth, settings);
+    return made;
+}
+
+std::unique_ptr<Synthesiser> Synthesiser::Load(const std::string& soundFont)
+{
+    if (!LooksLikeSoundFont(soundFont)) return nullptr;
+    auto font = SoundFontFile::Open(soundFont);
+    if (!font) return LoadWhole(soundFont);
+    auto loaded = Make(true);
+    if (loaded) loaded->font_ = std::move(font);
     return loaded;
+}
+
+std::unique_ptr<Synthesiser> Synthesiser::LoadWhole(const std::string& soundFont)
+{
+    if (!LooksLikeSoundFont(soundFont)) return nullptr;
+    auto loaded = Make(false);
+    if (!loaded || fluid_synth_sfload(loaded->synth_, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
+    return loaded;
+}
+
+ProgramSet Synthesiser::loadInstruments(const ProgramSet& programs)
+{
+    if (!font_) return initialInstruments();
+    const std::vector<std::uint8_t> cut = font_->cut(programs);
+    const int id = cut.empty() ? FLUID_FAILED : LoadMemorySoundFont(synth_, cut);
+    if (id == FLUID_FAILED) return instruments_;
+    // Voices still sounding keep the old instruments until they end.
+    if (instrumentsId_ != FLUID_FAILED) fluid_synth_sfunload(synth_, instrumentsId_, 0);
+    fluid_synth_program_reset(synth_);
+    instrumentsId_ = id;
+    instruments_ = programs;
+    return instruments_;
 }
 
 bool Synthesiser::LooksLikeSoundFont(const std::string& soundFont)

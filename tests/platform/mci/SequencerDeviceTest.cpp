@@ -133,7 +133,7 @@ TEST(SequencerDevice, aSongPlayedWhileTheSynthesiserLoadsStartsWhenItIsReady)
     interpreter.sendString("status song mode", &reply, 15, 0);
     EXPECT_EQ(reply, "playing");
 
-    factory.stream().waitUntilLoaded();
+    factory.stream().waitUntilReady();
     std::vector<float> out(kBufferFrames * audio::kChannels);
     mixer.mix(out.data(), kBufferFrames);
     EXPECT_GE(*std::max_element(out.begin(), out.end()), kAudible) << "the first note sounds";
