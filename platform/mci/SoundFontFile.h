@@ -26,6 +26,8 @@ public:
     // A whole sound font of every bank's presets of these programs, and the
     // instruments and samples they use; empty if the file has become unreadable.
     std::vector<std::uint8_t> cut(const ProgramSet& programs) const;
+    // The most voices one note of these programs' presets can start.
+    int mostVoicesPerNote(const ProgramSet& programs) const;
 
     // The preset, instrument and sample tables, in the file's order.
     struct Tables {

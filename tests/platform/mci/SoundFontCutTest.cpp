@@ -44,6 +44,28 @@ Bytes WanderingSong()
     })});
 }
 
+// Fifteen channels of strings each strike a ten-note chord and hold it:
+// more notes at once than the voices a synthesiser starts with.
+Bytes ChordsSong()
+{
+    Bytes track;
+    auto add = [&](const Bytes& event) { track.insert(track.end(), event.begin(), event.end()); };
+    for (std::uint8_t channel = 0; channel < 16; ++channel) {
+        if (channel == 9) continue;
+        add(MidiEvent(0, {static_cast<std::uint8_t>(0xc0 | channel), 48}));
+        for (std::uint8_t note = 0; note < 10; ++note)
+            add(MidiEvent(0, {static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(40 + 3 * note + channel), 90}));
+    }
+    add(MidiEvent(960, {0xb0, 123, 0}));
+    add(MidiEvent(0, {0xff, 0x2f, 0}));
+    Bytes file = MidiFileBytes(0, 480, {});
+    file[11] = 1;
+    for (std::uint8_t b : {'M', 'T', 'r', 'k'}) file.push_back(b);
+    for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<std::uint8_t>(track.size() >> shift));
+    file.insert(file.end(), track.begin(), track.end());
+    return file;
+}
+
 // What the synthesiser plays of `song` over its first seconds.
 std::vector<float> Render(mci::Synthesiser& synth, std::shared_ptr<const mci::MidiFile> song)
 {
@@ -66,19 +88,22 @@ protected:
     const std::string font = mci::FindSoundFont();
 };
 
-// The synthesiser with only a song's instruments plays it sample for sample
-// as it does with the whole font.
+// The synthesiser with only a song's instruments, and fewer voices until a
+// note could need more, plays it sample for sample as it does with the whole
+// font and all its voices from the start.
 TEST_F(SoundFontCutTest, aSongSoundsTheSameWithItsInstrumentsAsWithTheWholeFont)
 {
     const std::string defaultTune = std::string(SORATOPI_SOURCE_DIR) + "/data/hoshizora_xmas.mid";
     const struct {
         const char* name;
         std::shared_ptr<const mci::MidiFile> song;
+        int voices;  // the synthesiser's voices after the song
     } cases[] = {
-        {"the default tune", Song(*sys::ReadPlainFile(defaultTune, 1 << 20))},
-        {"a song over banks and kits", Song(WanderingSong())},
+        {"the default tune", Song(*sys::ReadPlainFile(defaultTune, 1 << 20)), mci::kFirstPolyphony},
+        {"a song over banks and kits", Song(WanderingSong()), mci::kFirstPolyphony},
+        {"a song of many notes at once", Song(ChordsSong()), mci::kFullPolyphony},
     };
-    for (const auto& [name, song] : cases) {
+    for (const auto& [name, song, voices] : cases) {
         ASSERT_TRUE(song) << name;
         auto whole = mci::Synthesiser::LoadWhole(font);
         auto cut = mci::Synthesiser::Load(font);
@@ -88,6 +113,7 @@ TEST_F(SoundFontCutTest, aSongSoundsTheSameWithItsInstrumentsAsWithTheWholeFont)
         const std::vector<float> expected = Render(*whole, song);
         EXPECT_GT(*std::max_element(expected.begin(), expected.end()), 0.05f) << name << " sounds";
         EXPECT_TRUE(Render(*cut, song) == expected) << name;
+        EXPECT_EQ(cut->polyphony(), voices) << name;
     }
 }
 
