@@ -32,7 +32,7 @@ struct PlayingMusic {
     PlayingMusic()
     {
         MnuBGMON.setChecked(true);
-        devices.stream().waitUntilLoaded();
+        devices.stream().waitUntilReady();
         music.Start();
     }
 

@@ -75,7 +75,7 @@ double ThreadMilliseconds()
 }
 
 struct Music {
-    Music() { devices.stream().waitUntilLoaded(); }
+    Music() { devices.stream().waitUntilReady(); }
     int send(const std::string& command) { return interpreter.sendString(command, nullptr, 0, 0); }
 
     audio::Mixer mixer;

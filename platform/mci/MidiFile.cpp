@@ -30,6 +30,7 @@ std::uint32_t RequiredMetaLength(std::uint32_t type)
 // What the walk over the tracks learns about the song as a whole.
 struct SongLoad {
     bool hasNotes = false;
+    ProgramSet programs = ProgramSet().set(0);
     std::uint32_t eventsAtOneTick = 0;  // the largest bursts of each track, summed
     std::uint32_t sysexAtOneTick = 0;
 };
@@ -86,6 +87,7 @@ bool ReadTrack(std::span<const std::uint8_t> track, SongLoad& load, std::size_t&
             const std::uint32_t key = in.byte();
             const std::uint32_t velocity = ChannelDataBytes(status) == 2 ? in.byte() : 0;
             if ((status & 0xf0) == 0x90 && velocity > 0 && key < 0x80) load.hasNotes = true;
+            if ((status & 0xf0) == 0xc0 && key < 0x80) load.programs.set(key);
         } else {
             return false;
         }
@@ -150,7 +152,7 @@ std::optional<MidiFile> MidiFile::Parse(std::vector<std::uint8_t> bytes)
     // A song of no notes would loop silence; one of floods at a tick would stall the sound.
     if (!load.hasNotes || load.eventsAtOneTick > kMaxEventsAtOneTick || load.sysexAtOneTick > kMaxSysexAtOneTick)
         return std::nullopt;
-    return MidiFile(std::move(*plain), std::move(tracks), division);
+    return MidiFile(std::move(*plain), std::move(tracks), division, load.programs);
 }
 
 }  // namespace mci

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/mci/ProgramSet.h"
+
 namespace mci {
 
 // A standard MIDI file whose every track has been walked to its end, so the
@@ -29,16 +31,19 @@ public:
     const std::vector<Track>& tracks() const { return tracks_; }
     // Ticks a quarter note.
     std::uint32_t division() const { return division_; }
+    // The programs the song changes to, and program 0, every channel's first.
+    const ProgramSet& programs() const { return programs_; }
 
 private:
-    MidiFile(std::vector<std::uint8_t> bytes, std::vector<Track> tracks, std::uint32_t division)
-        : bytes_(std::move(bytes)), tracks_(std::move(tracks)), division_(division)
+    MidiFile(std::vector<std::uint8_t> bytes, std::vector<Track> tracks, std::uint32_t division, ProgramSet programs)
+        : bytes_(std::move(bytes)), tracks_(std::move(tracks)), division_(division), programs_(programs)
     {
     }
 
     std::vector<std::uint8_t> bytes_;
     std::vector<Track> tracks_;
     std::uint32_t division_;
+    ProgramSet programs_;
 };
 
 }  // namespace mci

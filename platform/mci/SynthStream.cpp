@@ -18,34 +18,71 @@ constexpr int kLoaderNiceness = 10;
 
 SynthStream::SynthStream(std::string soundFont) : usable_(Synthesiser::LooksLikeSoundFont(soundFont))
 {
-    loading_ = usable_;
-    if (usable_) {
-        loader_ = std::jthread([this, font = std::move(soundFont)] { load(font); });
-    } else {
-        loadingDone_.set_value();
-    }
+    makingSynth_ = usable_;
+    if (usable_) loader_ = std::jthread([this, font = std::move(soundFont)](std::stop_token stop) { load(stop, font); });
 }
 
 SynthStream::~SynthStream() = default;
 
-void SynthStream::load(const std::string& soundFont)
+void SynthStream::load(const std::stop_token& stop, const std::string& soundFont)
 {
     // The window's first frame comes first: the loading takes the cores
     // that the window's thread and the display leave over.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNiceness);
+    if (makeSynthesiser(soundFont)) loadInstrumentsForWaitingSongs(stop);
+}
+
+bool SynthStream::makeSynthesiser(const std::string& soundFont)
+{
     auto synth = Synthesiser::Load(soundFont);
-    // Start-up (the sound font, the pictures, the jingles) leaves megabytes
-    // of freed scratch that the allocator would keep for the rest of the
-    // game; once the font is in, its pages go back to the system.
-    malloc_trim(0);
     loads_.fetch_add(1);
     std::lock_guard lock(mutex_);
     synth_ = std::move(synth);
-    loading_ = false;
-    if (synth_ && waitingSong_) beginSong(std::move(waitingSong_));
-    if (!synth_ && state_.load() == State::Playing) state_.store(State::Ended);
+    makingSynth_ = false;
+    if (synth_) {
+        instruments_ = synth_->initialInstruments();
+        if (waitingSong_ && hasInstruments(*waitingSong_)) beginSong(std::move(waitingSong_));
+    } else {
+        if (state_.load() == State::Playing) state_.store(State::Ended);
+        waitingSong_.reset();
+    }
+    nothingLoads_.notify_all();
+    return synth_ != nullptr;
+}
+
+void SynthStream::loadInstrumentsForWaitingSongs(const std::stop_token& stop)
+{
+    std::unique_lock lock(mutex_);
+    while (songWaits_.wait(lock, stop, [this] { return waitingSong_ != nullptr; })) {
+        const std::shared_ptr<const MidiFile> song = waitingSong_;
+        lock.unlock();
+        const ProgramSet loaded = synth_->loadInstruments(song->programs());
+        instrumentLoads_.fetch_add(1);
+        // Start-up and a change of song leave megabytes of freed scratch
+        // (the font's cut, the pictures, the jingles) that the allocator
+        // would keep for the rest of the game: its pages go back.
+        malloc_trim(0);
+        lock.lock();
+        instruments_ = loaded;
+        // The song plays even if some instruments could not be read: with
+        // those in their place, as a synthesiser short of them would.
+        if (waitingSong_ == song) {
+            beginSong(song);
+            forgetWaitingSong();
+        }
+    }
+}
+
+void SynthStream::waitUntilReady() const
+{
+    std::unique_lock lock(mutex_);
+    nothingLoads_.wait(lock, [this] { return !makingSynth_ && !waitingSong_; });
+}
+
+void SynthStream::forgetWaitingSong()
+{
     waitingSong_.reset();
-    loadingDone_.set_value();
+    nothingLoads_.notify_all();
 }
 
 bool SynthStream::claim()
@@ -60,7 +97,7 @@ void SynthStream::release()
 {
     std::lock_guard lock(mutex_);
     sequencer_.reset();
-    waitingSong_.reset();
+    forgetWaitingSong();
     if (synth_) synth_->silence();
     state_.store(State::Idle);
     ringing_.store(false);
@@ -70,13 +107,17 @@ void SynthStream::release()
 void SynthStream::startSong(std::shared_ptr<const MidiFile> song)
 {
     std::lock_guard lock(mutex_);
-    if (synth_) {
-        beginSong(std::move(song));
-    } else if (loading_) {
-        waitingSong_ = std::move(song);
-    } else {
+    if (!synth_ && !makingSynth_) {
         state_.store(State::Ended);
         return;
+    }
+    if (synth_ && hasInstruments(*song)) {
+        forgetWaitingSong();
+        beginSong(std::move(song));
+    } else {
+        sequencer_.reset();
+        waitingSong_ = std::move(song);
+        songWaits_.notify_one();
     }
     ringing_.store(true);
     state_.store(State::Playing);
@@ -108,7 +149,7 @@ void SynthStream::rewind()
     std::lock_guard lock(mutex_);
     if (synth_) synth_->releaseAllNotes();
     if (sequencer_) sequencer_->restart();
-    waitingSong_.reset();
+    forgetWaitingSong();
     if (state_.load() != State::Idle) state_.store(State::AtStart);
 }
 

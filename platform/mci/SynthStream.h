@@ -1,7 +1,7 @@
 #pragma once
 
 #include <atomic>
-#include <future>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,13 +16,14 @@
 namespace mci {
 
 // The music's one stream in the mixer for the whole run: the synthesiser,
-// loaded once on a thread of its own so that start-up does not wait for it,
+// made once on a thread of its own so that start-up does not wait for it,
 // and the sequencer of the song that plays on it, driven by the rendering.
+// The same thread loads the instruments each new song needs; a song started
+// before its instruments are in starts the moment they are.
 //
 // The window's thread makes every call but the rendering; the output's thread
 // only renders. One lock keeps the two apart, held for one bounded render or
-// one short control call: no call reads or copies a song. A song started
-// before the synthesiser is ready starts the moment it is.
+// one short control call: no call reads or copies a song or a sound font.
 class SynthStream final : public audio::Source {
 public:
     enum class State { Idle, Playing, Paused, Ended, AtStart };
@@ -50,33 +51,43 @@ public:
     // Stops the song and lets its notes go: nothing plays until the next startSong().
     void rewind();
     State state() const { return state_.load(); }
-    // Blocks until the synthesiser is loaded or has failed to load.
-    void waitUntilLoaded() const { loaded_.wait(); }
-    // How many times a sound font was loaded: once for the stream's life.
+    // Blocks until nothing is being loaded: the synthesiser is made (or has
+    // failed) and a song that was started has its instruments.
+    void waitUntilReady() const;
+    // How many times a sound font file was read: once for the stream's life.
     int soundFontLoads() const { return loads_.load(); }
+    // How many times a song's instruments were loaded.
+    int instrumentLoads() const { return instrumentLoads_.load(); }
 
     // Output's thread.
     void render(float* out, int frames) override;
     bool finished() const override;
 
 private:
-    void load(const std::string& soundFont);
+    // The loading thread: the synthesiser, then each waiting song's instruments.
+    void load(const std::stop_token& stop, const std::string& soundFont);
+    bool makeSynthesiser(const std::string& soundFont);
+    void loadInstrumentsForWaitingSongs(const std::stop_token& stop);
+    bool hasInstruments(const MidiFile& song) const { return (song.programs() & ~instruments_).none(); }
+    void forgetWaitingSong();
     void beginSong(std::shared_ptr<const MidiFile> song);
 
     const bool usable_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
+    std::condition_variable_any songWaits_;
+    mutable std::condition_variable_any nothingLoads_;
     std::unique_ptr<Synthesiser> synth_;
-    bool loading_ = true;
+    bool makingSynth_ = true;
+    ProgramSet instruments_;  // whose presets the synthesiser holds
     std::optional<SongSequencer> sequencer_;
-    std::shared_ptr<const MidiFile> waitingSong_;
+    std::shared_ptr<const MidiFile> waitingSong_;  // started, its instruments not in yet
     bool claimed_ = false;
     std::atomic<State> state_{State::Idle};
     // After the song stops advancing its last notes may still sound: rendered
     // until the first silent buffer.
     std::atomic<bool> ringing_{false};
     std::atomic<int> loads_{0};
-    std::promise<void> loadingDone_;
-    std::shared_future<void> loaded_ = loadingDone_.get_future().share();
+    std::atomic<int> instrumentLoads_{0};
     std::jthread loader_;  // last: joined before anything it touches goes away
 };
 

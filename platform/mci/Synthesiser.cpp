@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioFormat.h"
+#include "platform/mci/MemorySoundFonts.h"
 
 namespace mci {
 namespace {
@@ -11,26 +12,64 @@ namespace {
 constexpr double kFluidSynthDefaultGain = 0.2;
 constexpr int kResetAllControllers = 121;
 
-fluid_settings_t* MakeSettings()
+fluid_settings_t* MakeSettings(int polyphony)
 {
     fluid_settings_t* settings = new_fluid_settings();
     if (!settings) return nullptr;
     fluid_settings_setnum(settings, "synth.sample-rate", audio::kSampleRate);
+    fluid_settings_setint(settings, "synth.polyphony", polyphony);
     fluid_settings_setnum(settings, "synth.gain", kFluidSynthDefaultGain * kMusicLoudness);
     return settings;
 }
 
 }  // namespace
 
+std::unique_ptr<Synthesiser> Synthesiser::Make(bool fromCuts)
+{
+    // With a cut the voices a note can start are known, and the voices can
+    // grow before a note would need more: it starts with fewer.
+    const int polyphony = fromCuts ? kFirstPolyphony : kFullPolyphony;
+    fluid_settings_t* settings = MakeSettings(polyphony);
+    if (!settings) return nullptr;
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    auto made = std::unique_ptr<Synthesiser>(new Synthesiser(settings, synth));
+    made->polyphony_ = polyphony;
+    if (!synth) return nullptr;
+    if (fromCuts) AddMemorySoundFontLoader(synth, settings);
+    return made;
+}
+
 std::unique_ptr<Synthesiser> Synthesiser::Load(const std::string& soundFont)
 {
     if (!LooksLikeSoundFont(soundFont)) return nullptr;
-    fluid_settings_t* settings = MakeSettings();
-    if (!settings) return nullptr;
-    fluid_synth_t* synth = new_fluid_synth(settings);
-    auto loaded = std::unique_ptr<Synthesiser>(new Synthesiser(settings, synth));
-    if (!synth || fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
+    auto font = SoundFontFile::Open(soundFont);
+    if (!font) return LoadWhole(soundFont);
+    auto loaded = Make(true);
+    if (loaded) loaded->font_ = std::move(font);
     return loaded;
+}
+
+std::unique_ptr<Synthesiser> Synthesiser::LoadWhole(const std::string& soundFont)
+{
+    if (!LooksLikeSoundFont(soundFont)) return nullptr;
+    auto loaded = Make(false);
+    if (!loaded || fluid_synth_sfload(loaded->synth_, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
+    return loaded;
+}
+
+ProgramSet Synthesiser::loadInstruments(const ProgramSet& programs)
+{
+    if (!font_) return initialInstruments();
+    const std::vector<std::uint8_t> cut = font_->cut(programs);
+    const int id = cut.empty() ? FLUID_FAILED : LoadMemorySoundFont(synth_, cut);
+    if (id == FLUID_FAILED) return instruments_;
+    // Voices still sounding keep the old instruments until they end.
+    if (instrumentsId_ != FLUID_FAILED) fluid_synth_sfunload(synth_, instrumentsId_, 0);
+    fluid_synth_program_reset(synth_);
+    voicesPerNote_.store(font_->mostVoicesPerNote(programs));
+    instrumentsId_ = id;
+    instruments_ = programs;
+    return instruments_;
 }
 
 bool Synthesiser::LooksLikeSoundFont(const std::string& soundFont)
@@ -51,7 +90,10 @@ void Synthesiser::channelMessage(std::uint8_t status, std::uint8_t data1, std::u
     const int channel = status & 0x0f;
     switch (status & 0xf0) {
     case 0x80: fluid_synth_noteoff(synth_, channel, data1); break;
-    case 0x90: fluid_synth_noteon(synth_, channel, data1, data2); break;
+    case 0x90:
+        if (data2 > 0) makeRoomForNote();
+        fluid_synth_noteon(synth_, channel, data1, data2);
+        break;
     case 0xa0: fluid_synth_key_pressure(synth_, channel, data1, data2); break;
     case 0xb0: fluid_synth_cc(synth_, channel, data1, data2); break;
     case 0xc0: fluid_synth_program_change(synth_, channel, data1); break;
@@ -59,6 +101,17 @@ void Synthesiser::channelMessage(std::uint8_t status, std::uint8_t data1, std::u
     case 0xe0: fluid_synth_pitch_bend(synth_, channel, (data2 & 0x7f) << 7 | (data1 & 0x7f)); break;
     default: break;
     }
+}
+
+// The song plays as it would with every voice there from the start: before
+// a note could find none free, they all come. A song that never sounds that
+// many notes at once never takes their memory.
+void Synthesiser::makeRoomForNote()
+{
+    if (polyphony_ >= kFullPolyphony) return;
+    if (fluid_synth_get_active_voice_count(synth_) + voicesPerNote_.load() <= polyphony_) return;
+    polyphony_ = kFullPolyphony;
+    fluid_synth_set_polyphony(synth_, polyphony_);
 }
 
 void Synthesiser::systemExclusive(std::span<const std::uint8_t> message)

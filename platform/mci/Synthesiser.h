@@ -2,11 +2,15 @@
 
 #include <fluidsynth.h>
 
+#include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/AudioFormat.h"
+#include "platform/mci/ProgramSet.h"
 #include "platform/mci/SongEventSink.h"
+#include "platform/mci/SoundFontFile.h"
 
 namespace mci {
 
@@ -14,13 +18,24 @@ namespace mci {
 // MIDI songs some 20 dB below the jingles; the music plays this many times louder.
 inline constexpr float kMusicLoudness = 2.5f;
 
-// The one FluidSynth synthesiser of the run, with its General MIDI sound font
-// loaded once. Every song's sequencer sends its events here. Not thread-safe:
-// its owner serialises the calls.
+// FluidSynth's own number of voices, which every song can use.
+inline constexpr int kFullPolyphony = 256;
+// The voices a synthesiser with known instruments starts with: most songs
+// never sound more at once.
+inline constexpr int kFirstPolyphony = 128;
+
+// The one FluidSynth synthesiser of the run, with the instruments of the
+// General MIDI sound font that the song needs. Every song's sequencer sends
+// its events here. Not thread-safe: its owner serialises the calls, except
+// that loadInstruments() may run on one thread while another renders or
+// sends events (FluidSynth keeps those apart).
 class Synthesiser final : public SongEventSink {
 public:
-    // Nothing when the synthesiser cannot be made or the sound font not loaded.
+    // Nothing when the synthesiser cannot be made or the sound font not read.
+    // A font that cannot be cut into instruments is loaded whole at once.
     static std::unique_ptr<Synthesiser> Load(const std::string& soundFont);
+    // The whole font at once: every program playable from the start.
+    static std::unique_ptr<Synthesiser> LoadWhole(const std::string& soundFont);
     // A look at the file's header, without loading it.
     static bool LooksLikeSoundFont(const std::string& soundFont);
     ~Synthesiser() override;
@@ -29,6 +44,16 @@ public:
     Synthesiser& operator=(const Synthesiser&) = delete;
 
     fluid_synth_t* synth() const { return synth_; }
+    // How many voices it has now.
+    int polyphony() const { return polyphony_; }
+
+    // Puts the presets of these programs (in every bank) in place of those
+    // loaded before, and every channel back on its program. Slow: it reads
+    // the instruments' samples. Returns the programs now playable: all of
+    // them with a font loaded whole, the old ones if the file cannot be read.
+    ProgramSet loadInstruments(const ProgramSet& programs);
+    // The programs playable before any loadInstruments().
+    ProgramSet initialInstruments() const { return font_ ? ProgramSet() : ProgramSet().set(); }
 
     void channelMessage(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) override;
     void systemExclusive(std::span<const std::uint8_t> message) override;
@@ -44,9 +69,17 @@ private:
     static constexpr int kScratchFrames = 512;
 
     Synthesiser(fluid_settings_t* settings, fluid_synth_t* synth) : settings_(settings), synth_(synth) {}
+    // `fromCuts`: its sound fonts will be cuts held in memory.
+    static std::unique_ptr<Synthesiser> Make(bool fromCuts);
+    void makeRoomForNote();
 
     fluid_settings_t* settings_;
     fluid_synth_t* synth_;
+    std::optional<SoundFontFile> font_;  // none when the font was loaded whole
+    int instrumentsId_ = FLUID_FAILED;
+    ProgramSet instruments_;
+    int polyphony_ = kFullPolyphony;
+    std::atomic<int> voicesPerNote_{1};
     float scratch_[kScratchFrames * audio::kChannels] = {};
 };
 

@@ -37,12 +37,14 @@ protected:
         if (mci::FindSoundFont().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
         MnuBGMON.setChecked(true);
         testsupport::WriteFile(song, testsupport::ShortSong());
-        devices.stream().waitUntilLoaded();
+        devices.stream().waitUntilReady();
     }
 
-    // The loudest sample of each of the next `count` passes.
+    // The loudest sample of each of the next `count` passes, once a song just
+    // started has its instruments.
     std::vector<float> run(int count)
     {
+        devices.stream().waitUntilReady();
         std::vector<float> peaks;
         std::vector<float> out(kBufferFrames * audio::kChannels);
         for (int i = 0; i < count; ++i) {
@@ -114,7 +116,8 @@ TEST_F(MusicOnDeviceTest, theSongComesBackFromItsBeginningWithinHalfASecondOfIts
 }
 
 // Every song, old or new, plays on the one synthesiser loaded at start-up:
-// nothing is loaded again however often the music is closed and opened.
+// neither the font nor the song's instruments are loaded again however
+// often the music is closed and opened.
 TEST_F(MusicOnDeviceTest, theSoundFontIsLoadedOnceHoweverOftenTheMusicIsOpened)
 {
     music.Start();
@@ -132,6 +135,7 @@ TEST_F(MusicOnDeviceTest, theSoundFontIsLoadedOnceHoweverOftenTheMusicIsOpened)
         EXPECT_GE(*std::max_element(resumed.begin(), resumed.end()), kAudible) << "the music comes back";
     }
     EXPECT_EQ(devices.stream().soundFontLoads(), 1);
+    EXPECT_EQ(devices.stream().instrumentLoads(), 1);
 }
 
 TEST_F(MusicOnDeviceTest, theGamesDefaultTunePlaysWhenItIsPresent)

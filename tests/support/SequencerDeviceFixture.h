@@ -28,7 +28,7 @@ protected:
     {
         if (mci::FindSoundFont().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
         testsupport::WriteFile(songPath, testsupport::ShortSong());
-        factory.stream().waitUntilLoaded();
+        factory.stream().waitUntilReady();
     }
 
     std::int32_t send(const std::string& command, std::string* reply = nullptr)
@@ -41,9 +41,11 @@ protected:
         send("status song mode", &reply);
         return reply;
     }
-    // The loudest sample of each of the next `count` buffers.
+    // The loudest sample of each of the next `count` buffers, once a song
+    // just started has its instruments.
     std::vector<float> pull(int count)
     {
+        factory.stream().waitUntilReady();
         std::vector<float> peaks;
         std::vector<float> out(kBufferFrames * audio::kChannels);
         for (int i = 0; i < count; ++i) {

@@ -116,6 +116,34 @@ TEST_F(SequencerDeviceTest, opensOneSongAtATime)
     EXPECT_EQ(send("open \"" + songPath + "\" alias other"), 0);
 }
 
+// A song of other instruments plays once they are loaded, on the loading
+// thread; the same song again needs no loading.
+TEST_F(SequencerDeviceTest, aSongOfOtherInstrumentsStartsOnceTheyAreLoaded)
+{
+    const std::string other = folder.file("strings.mid");
+    testsupport::WriteFile(other, testsupport::MidiFileBytes(0, 500, {testsupport::MidiTrack({
+        testsupport::MidiEvent(0, {0xc0, 48}),
+        testsupport::MidiEvent(0, {0x90, 60, 120}),
+        testsupport::MidiEvent(500, {0x80, 60, 0}),
+        testsupport::MidiEvent(0, {0xff, 0x2f, 0}),
+    })}));
+    auto playOnce = [&](const std::string& path) {
+        EXPECT_EQ(send("open \"" + path + "\" alias song"), 0);
+        EXPECT_EQ(send("play song"), 0);
+        EXPECT_EQ(mode(), "playing") << "at once, whether or not its instruments are in";
+        const auto peaks = pull(20);
+        EXPECT_GE(*std::max_element(peaks.begin(), peaks.end()), kAudible) << path;
+        send("close song");
+    };
+    playOnce(songPath);
+    const int loads = factory.stream().instrumentLoads();
+    playOnce(other);
+    EXPECT_EQ(factory.stream().instrumentLoads(), loads + 1);
+    playOnce(other);
+    EXPECT_EQ(factory.stream().instrumentLoads(), loads + 1);
+    EXPECT_EQ(factory.stream().soundFontLoads(), 1);
+}
+
 // Start-up does not wait for the sound font: a song played before it is
 // loaded counts as playing and starts from its first note once it is.
 TEST(SequencerDevice, aSongPlayedWhileTheSynthesiserLoadsStartsWhenItIsReady)
@@ -133,7 +161,7 @@ TEST(SequencerDevice, aSongPlayedWhileTheSynthesiserLoadsStartsWhenItIsReady)
     interpreter.sendString("status song mode", &reply, 15, 0);
     EXPECT_EQ(reply, "playing");
 
-    factory.stream().waitUntilLoaded();
+    factory.stream().waitUntilReady();
     std::vector<float> out(kBufferFrames * audio::kChannels);
     mixer.mix(out.data(), kBufferFrames);
     EXPECT_GE(*std::max_element(out.begin(), out.end()), kAudible) << "the first note sounds";

@@ -1,0 +1,83 @@
+#include <algorithm>
+#include <array>
+
+#include "platform/mci/SoundFontFile.h"
+#include "platform/mci/SoundFontRecords.h"
+
+namespace mci {
+namespace {
+
+using namespace sf2;
+
+constexpr std::uint16_t kKeyRangeGenerator = 43;
+constexpr int kKeys = 128;
+
+struct Zones {
+    const std::vector<std::uint8_t>& headers;
+    std::size_t headerSize;
+    std::size_t zonesField;
+    const std::vector<std::uint8_t>& zones;
+    const std::vector<std::uint8_t>& generators;
+
+    std::uint32_t first(std::uint32_t header) const { return Read16(headers, header * headerSize + zonesField); }
+    std::uint32_t end(std::uint32_t header) const { return first(header + 1); }
+};
+
+// A zone's keys (lowest, highest) and the record its `linkKind` generator
+// names; no link for a global zone.
+struct Zone {
+    int low = 0;
+    int high = kKeys - 1;
+    std::optional<std::uint32_t> link;
+};
+
+Zone ReadZone(const Zones& level, std::uint32_t zone, std::uint16_t linkKind)
+{
+    Zone read;
+    const std::uint32_t end = Read16(level.zones, (zone + 1) * kZoneSize + field::kZoneGenerators);
+    for (std::uint32_t g = Read16(level.zones, zone * kZoneSize + field::kZoneGenerators); g < end; ++g) {
+        const std::size_t at = g * kGeneratorSize;
+        const std::uint32_t kind = Read16(level.generators, at + field::kGeneratorKind);
+        const std::uint32_t amount = Read16(level.generators, at + field::kGeneratorAmount);
+        if (kind == kKeyRangeGenerator) {
+            read.low = static_cast<int>(amount & 0xff);
+            read.high = std::min(static_cast<int>(amount >> 8), kKeys - 1);
+        } else if (kind == linkKind) {
+            read.link = amount;
+        }
+    }
+    return read;
+}
+
+}  // namespace
+
+// A note on starts one voice for every instrument zone under every preset
+// zone that holds its key; velocity ranges are left out, which only counts
+// more.
+int SoundFontFile::mostVoicesPerNote(const ProgramSet& programs) const
+{
+    const Tables& t = tables_;
+    const Zones presets{t.phdr, kPresetSize, field::kPresetZones, t.pbag, t.pgen};
+    const Zones instruments{t.inst, kInstrumentSize, field::kInstrumentZones, t.ibag, t.igen};
+    int most = 1;
+    for (std::uint32_t p = 0; p + 1 < t.phdr.size() / kPresetSize; ++p) {
+        const std::uint32_t program = Read16(t.phdr, p * kPresetSize + field::kPresetProgram);
+        if (program >= programs.size() || !programs.test(program)) continue;
+        std::array<int, kKeys> voices{};
+        for (std::uint32_t pz = presets.first(p); pz < presets.end(p); ++pz) {
+            const Zone presetZone = ReadZone(presets, pz, kInstrumentGenerator);
+            if (!presetZone.link) continue;
+            const std::uint32_t i = *presetZone.link;
+            for (std::uint32_t iz = instruments.first(i); iz < instruments.end(i); ++iz) {
+                const Zone zone = ReadZone(instruments, iz, kSampleGenerator);
+                if (!zone.link) continue;
+                for (int key = std::max(zone.low, presetZone.low); key <= std::min(zone.high, presetZone.high); ++key)
+                    ++voices[static_cast<std::size_t>(key)];
+            }
+        }
+        most = std::max(most, *std::max_element(voices.begin(), voices.end()));
+    }
+    return most;
+}
+
+}  // namespace mci

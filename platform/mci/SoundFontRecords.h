@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The records of a sound font's preset, instrument and sample tables, each a
+// run of fixed-size little-endian records ending in a terminal one.
+namespace mci::sf2 {
+
+inline constexpr std::size_t kPresetSize = 38;      // phdr
+inline constexpr std::size_t kZoneSize = 4;         // pbag, ibag
+inline constexpr std::size_t kModulatorSize = 10;   // pmod, imod
+inline constexpr std::size_t kGeneratorSize = 4;    // pgen, igen
+inline constexpr std::size_t kInstrumentSize = 22;  // inst
+inline constexpr std::size_t kSampleSize = 46;      // shdr
+
+inline constexpr std::uint16_t kInstrumentGenerator = 41;
+inline constexpr std::uint16_t kSampleGenerator = 53;
+inline constexpr std::uint16_t kRomSample = 0x8000;
+// Zero samples after each sample, as the format asks, for interpolation to read.
+inline constexpr std::uint32_t kSamplePadding = 46;
+
+inline std::uint32_t Read16(std::span<const std::uint8_t> table, std::size_t at)
+{
+    return table[at] | table[at + 1] << 8;
+}
+inline std::uint32_t Read32(std::span<const std::uint8_t> table, std::size_t at)
+{
+    return Read16(table, at) | Read16(table, at + 2) << 16;
+}
+inline void Write16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value)
+{
+    out[at] = static_cast<std::uint8_t>(value);
+    out[at + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+inline void Write32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value)
+{
+    Write16(out, at, value & 0xffff);
+    Write16(out, at + 2, value >> 16);
+}
+
+// The fields of the records, by byte offset.
+namespace field {
+inline constexpr std::size_t kPresetProgram = 20, kPresetBank = 22, kPresetZones = 24;
+inline constexpr std::size_t kZoneGenerators = 0, kZoneModulators = 2;
+inline constexpr std::size_t kGeneratorKind = 0, kGeneratorAmount = 2;
+inline constexpr std::size_t kInstrumentZones = 20;
+inline constexpr std::size_t kSampleStart = 20, kSampleEnd = 24, kSampleLoopStart = 28, kSampleLoopEnd = 32;
+inline constexpr std::size_t kSampleLink = 42, kSampleType = 44;
+}  // namespace field
+
+}  // namespace mci::sf2
