@@ -5,6 +5,8 @@
 #include <bit>
 #include <utility>
 
+#include "platform/audio/RiceBits.h"
+
 namespace audio {
 namespace {
 
@@ -18,6 +20,9 @@ constexpr int kVerbatimBits = 17;
 constexpr int kMaxRice = 24;
 // Zero bytes after the last block, which the reader may look at but never uses.
 constexpr std::size_t kReadAhead = 8;
+// Room for a block: two channels, each its header and at most kVerbatimBits a
+// sample, and the writer's last word.
+constexpr std::size_t kMaxBlockBytes = 2 * (1 + (PackedSamples::kBlockFrames * kVerbatimBits + 7) / 8) + 4;
 
 using Channel = std::array<std::int32_t, PackedSamples::kBlockFrames>;
 
@@ -40,85 +45,6 @@ std::int32_t UnZigZag(std::uint32_t value)
 {
     return static_cast<std::int32_t>(value >> 1) ^ -static_cast<std::int32_t>(value & 1);
 }
-
-// Bits, first to last, into bytes, highest bit first; room for one block.
-class BitWriter {
-public:
-    // `bits` is at most 32.
-    void put(std::uint32_t value, int bits)
-    {
-        if (bits == 0) return;
-        pending_ = (pending_ << bits) | (value & LowBits(bits));
-        count_ += bits;
-        if (count_ >= 32) {
-            count_ -= 32;
-            store(static_cast<std::uint32_t>(pending_ >> count_), 4);
-        }
-    }
-    void putRice(std::uint32_t value, int k)
-    {
-        std::uint32_t zeros = value >> k;
-        if (static_cast<int>(zeros) + 1 + k <= 32) {
-            // The usual case in one go: the zeros, the one, the low bits.
-            put((1u << k) | (value & static_cast<std::uint32_t>(LowBits(k))), static_cast<int>(zeros) + 1 + k);
-            return;
-        }
-        for (; zeros >= 32; zeros -= 32) put(0, 32);
-        put(1, static_cast<int>(zeros) + 1);
-        put(value, k);
-    }
-    // Pads to a whole byte and appends what was written to `bytes`.
-    void appendTo(std::vector<std::uint8_t>& bytes)
-    {
-        if (count_ % 8 != 0) put(0, 8 - count_ % 8);
-        store(static_cast<std::uint32_t>(pending_ << (32 - count_)), count_ / 8);
-        bytes.insert(bytes.end(), block_.begin(), block_.begin() + static_cast<std::ptrdiff_t>(size_));
-    }
-
-private:
-    static std::uint64_t LowBits(int bits) { return (std::uint64_t{1} << bits) - 1; }
-    // The highest `count` bytes of `word`.
-    void store(std::uint32_t word, int count)
-    {
-        for (int i = 0; i < count; ++i) block_[size_++] = static_cast<std::uint8_t>(word >> (24 - 8 * i));
-    }
-
-    // Two channels of a block at most, each its header and kVerbatimBits a sample.
-    std::array<std::uint8_t, 2 * (1 + (PackedSamples::kBlockFrames * kVerbatimBits + 7) / 8) + 8> block_{};
-    std::size_t size_ = 0;
-    std::uint64_t pending_ = 0;
-    int count_ = 0;
-};
-
-// Reads what BitWriter wrote; may look up to kReadAhead bytes past the last bit.
-class BitReader {
-public:
-    explicit BitReader(const std::uint8_t* bytes) : bytes_(bytes) {}
-    // `bits` is at most 32.
-    std::uint32_t get(int bits)
-    {
-        if (bits == 0) return 0;
-        if (count_ < bits) refill();
-        count_ -= bits;
-        return static_cast<std::uint32_t>((buffered_ >> count_) & ((std::uint64_t{1} << bits) - 1));
-    }
-    std::uint32_t getRice(int k)
-    {
-        std::uint32_t zeros = 0;
-        while (get(1) == 0) ++zeros;
-        return (zeros << k) | get(k);
-    }
-
-private:
-    void refill()
-    {
-        for (; count_ <= 56; count_ += 8) buffered_ = (buffered_ << 8) | bytes_[next_++];
-    }
-    const std::uint8_t* bytes_;
-    std::size_t next_ = 0;
-    std::uint64_t buffered_ = 0;
-    int count_ = 0;
-};
 
 std::uint64_t RiceBits(const std::uint32_t* values, int count, int k)
 {
@@ -219,8 +145,9 @@ PackedSamples::PackedSamples(std::span<const std::int16_t> interleaved)
     bytes_.reserve(interleaved.size());  // a sample packs into about a byte
     Channel left{};
     Channel side{};
+    std::array<std::uint8_t, kMaxBlockBytes> block{};
     for (int first = 0; first < frames_; first += kBlockFrames) {
-        BitWriter out;
+        BitWriter out(block.data());
         const int count = std::min(kBlockFrames, frames_ - first);
         for (int i = 0; i < count; ++i) {
             left[i] = interleaved[2 * static_cast<std::size_t>(first + i)];
@@ -229,7 +156,7 @@ PackedSamples::PackedSamples(std::span<const std::int16_t> interleaved)
         blockStarts_.push_back(static_cast<std::uint32_t>(bytes_.size()));
         PackChannel(out, left.data(), count);
         PackChannel(out, side.data(), count);
-        out.appendTo(bytes_);
+        bytes_.insert(bytes_.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(out.finish()));
     }
     bytes_.resize(bytes_.size() + kReadAhead, 0);
     bytes_.shrink_to_fit();

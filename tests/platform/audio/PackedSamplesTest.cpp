@@ -25,8 +25,9 @@ Samples Made(int frames, const std::function<std::int16_t(int)>& sample)
 }
 
 // Whatever the samples, they come back as they were: lengths on and around
-// the block size, silence, the extremes with the channels opposed (the
-// right less the left needs 17 bits), noise that no prediction helps.
+// the block size, silence, a click far beyond its block's usual codes, the
+// extremes with the channels opposed (the right less the left needs 17 bits),
+// noise that no prediction helps.
 TEST(PackedSamples, givesBackEverySampleAsItWas)
 {
     std::mt19937 random(11);
@@ -39,6 +40,7 @@ TEST(PackedSamples, givesBackEverySampleAsItWas)
         {"one block", Made(kBlock, [](int i) { return static_cast<std::int16_t>(i * 37); })},
         {"a block and a frame", Made(kBlock + 1, [](int i) { return static_cast<std::int16_t>(1000 * std::sin(i)); })},
         {"silence", Made(3 * kBlock, [](int) { return std::int16_t{0}; })},
+        {"a click in silence", Made(kBlock, [](int i) { return static_cast<std::int16_t>(i == 700 ? 32767 : 0); })},
         {"opposed extremes", Made(2 * kBlock + 5, [](int i) { return static_cast<std::int16_t>(i % 2 ? 32767 : -32768); })},
         {"alternating extremes", Made(kBlock + 9, [](int i) { return static_cast<std::int16_t>(i / 2 % 2 ? 32767 : -32768); })},
         {"noise", Made(2 * kBlock + 100, [&](int) { return static_cast<std::int16_t>(random()); })},
