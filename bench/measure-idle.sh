@@ -4,18 +4,21 @@
 #   - music stopped (BGM > 停止 clicked): CPU and wake-ups a second, against a
 #     bare Qt window with the same menus. Goals: <= 0.1 % of a core, <= 5 wake-ups/s.
 #   - music playing (the default tune): CPU against FluidSynth rendering the
-#     same song alone through SDL. Goal: <= 1.2 times.
+#     same song alone through SDL, in ROUNDS rounds of the two one after the
+#     other; a shared machine's load swings by a fifth from one half-minute to
+#     the next, so the median of the rounds' ratios counts. Goal: <= 1.2 times.
 #   - resident memory 3 s after start, against the bare window. Goal: <= 1.5 times.
 # Wake-ups are the context switches of all the process's threads.
 #
-# Usage: bench/measure-idle.sh [BUILD_DIR] [SECONDS]   (needs xvfb-run, xdotool)
+# Usage: bench/measure-idle.sh [BUILD_DIR] [SECONDS] [ROUNDS]   (needs xvfb-run, xdotool)
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-30}
+rounds=${3:-3}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ -z "${SORATOPI_MEASURING:-}" ]; then
-    SORATOPI_MEASURING=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build" "$seconds"
+    SORATOPI_MEASURING=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build" "$seconds" "$rounds"
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 ticks_per_second=$(getconf CLK_TCK)
@@ -61,17 +64,33 @@ read -r stopped_cpu stopped_wakes < <(measure "$game")
 stop "$game"
 
 # FluidSynth alone, rendering the same song through SDL.
-"$build/soratopi_song_alone" /usr/share/sounds/sf2/default-GM.sf2 "$source_dir/data/hoshizora_xmas.mid" \
-    >/dev/null 2>&1 & song=$!
-sleep 3
-read -r song_cpu song_wakes < <(measure "$song")
-stop "$song"
+song_alone() {
+    "$build/soratopi_song_alone" /usr/share/sounds/sf2/default-GM.sf2 "$source_dir/data/hoshizora_xmas.mid" \
+        >/dev/null 2>&1 & song=$!
+    sleep 3
+    read -r song_cpu song_wakes < <(measure "$song")
+    stop "$song"
+}
+song_alone
+first_song_cpu=$song_cpu first_song_wakes=$song_wakes
+ratios=$(awk -v g="$playing_cpu" -v s="$song_cpu" 'BEGIN { printf "%.2f", (s > 0 ? g / s : 0) }')
+
+# Further rounds of the game playing and FluidSynth alone.
+for ((round = 1; round < rounds; ++round)); do
+    "$build/soratopi" >/dev/null 2>&1 & game=$!
+    sleep 3
+    read -r more_cpu _ < <(measure "$game")
+    stop "$game"
+    song_alone
+    ratios="$ratios $(awk -v g="$more_cpu" -v s="$song_cpu" 'BEGIN { printf "%.2f", (s > 0 ? g / s : 0) }')"
+done
+median=$(tr ' ' '\n' <<<"$ratios" | sort -n | awk '{ r[NR] = $1 } END { print (NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2) }')
 
 echo "over $seconds s:"
 echo "  music stopped: game ${stopped_cpu} % of a core, ${stopped_wakes} wake-ups/s;" \
      "bare window ${bare_cpu} %, ${bare_wakes} wake-ups/s (goals <= 0.1 %, <= 5/s)"
-awk -v g="$playing_cpu" -v s="$song_cpu" -v gw="$playing_wakes" -v sw="$song_wakes" 'BEGIN {
-    printf "  music playing: game %.2f %% of a core (%s wake-ups/s), FluidSynth alone %.2f %% (%s/s): %.2f times (goal <= 1.2)\n",
-           g, gw, s, sw, (s > 0 ? g / s : 0) }'
+awk -v g="$playing_cpu" -v s="$first_song_cpu" -v gw="$playing_wakes" -v sw="$first_song_wakes" -v r="$ratios" -v m="$median" 'BEGIN {
+    printf "  music playing: game %.2f %% of a core (%s wake-ups/s), FluidSynth alone %.2f %% (%s/s) in the first round;\n", g, gw, s, sw
+    printf "    rounds: %s times; median %.2f times (goal <= 1.2)\n", r, m }'
 awk -v g="$game_rss" -v b="$bare_rss" 'BEGIN {
     printf "  memory after start: game %.1f MiB, bare window %.1f MiB: %.2f times (goal <= 1.5)\n", g / 1024, b / 1024, g / b }'
