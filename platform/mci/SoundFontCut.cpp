@@ -45,24 +45,13 @@ std::size_t CopyRecord(std::vector<std::uint8_t>& out, const std::vector<std::ui
 
 std::uint32_t Index16(std::size_t count) { return static_cast<std::uint32_t>(count); }
 
-// One level of the font: presets with their zones over instruments, or
-// instruments with their zones over samples. Kept headers get their zones,
-// and every zone its generators (the one of `linkKind` renumbered through
-// `links`) and its modulators, in the file's order.
-struct Level {
-    const std::vector<std::uint8_t>& headers;
-    std::size_t headerSize;
-    std::size_t zonesField;
-    const std::vector<std::uint8_t>& zones;
-    const std::vector<std::uint8_t>& generators;
-    const std::vector<std::uint8_t>& modulators;
-    std::uint16_t linkKind;
-};
-
 struct CutLevel {
     std::vector<std::uint8_t> headers, zones, generators, modulators;
 };
 
+// Kept headers get their zones, and every zone its generators (the one of
+// the level's link renumbered through `links`) and its modulators, in the
+// file's order.
 CutLevel Cut(const Level& level, const std::vector<std::uint32_t>& keep, Renumbering& links)
 {
     CutLevel out;
@@ -77,21 +66,15 @@ CutLevel Cut(const Level& level, const std::vector<std::uint32_t>& keep, Renumbe
     };
     for (const std::uint32_t header : keep) {
         copyHeader(header);
-        const std::uint32_t firstZone = Read16(level.headers, header * level.headerSize + level.zonesField);
-        const std::uint32_t endZone = Read16(level.headers, (header + 1) * level.headerSize + level.zonesField);
-        for (std::uint32_t zone = firstZone; zone < endZone; ++zone) {
+        for (std::uint32_t zone = level.firstZone(header); zone < level.endZone(header); ++zone) {
             copyZoneStart(zone);
-            const std::size_t z = zone * kZoneSize;
-            for (std::uint32_t g = Read16(level.zones, z + field::kZoneGenerators);
-                 g < Read16(level.zones, z + kZoneSize + field::kZoneGenerators); ++g) {
+            for (std::uint32_t g = level.firstGenerator(zone); g < level.endGenerator(zone); ++g) {
                 const std::size_t at = CopyRecord(out.generators, level.generators, kGeneratorSize, g);
                 if (Read16(out.generators, at + field::kGeneratorKind) == level.linkKind)
                     Write16(out.generators, at + field::kGeneratorAmount, links.use(Read16(out.generators, at + field::kGeneratorAmount)));
             }
-            for (std::uint32_t m = Read16(level.zones, z + field::kZoneModulators);
-                 m < Read16(level.zones, z + kZoneSize + field::kZoneModulators); ++m) {
+            for (std::uint32_t m = level.firstModulator(zone); m < level.endModulator(zone); ++m)
                 CopyRecord(out.modulators, level.modulators, kModulatorSize, m);
-            }
         }
     }
     // The terminal records close the last runs.
@@ -147,8 +130,8 @@ std::vector<std::uint8_t> SoundFontFile::cut(const ProgramSet& programs) const
     }
     Renumbering instruments(t.inst.size() / kInstrumentSize);
     Renumbering samples(t.shdr.size() / kSampleSize);
-    const CutLevel presetLevel = Cut({t.phdr, kPresetSize, field::kPresetZones, t.pbag, t.pgen, t.pmod, kInstrumentGenerator}, presets, instruments);
-    const CutLevel instrumentLevel = Cut({t.inst, kInstrumentSize, field::kInstrumentZones, t.ibag, t.igen, t.imod, kSampleGenerator}, instruments.kept(), samples);
+    const CutLevel presetLevel = Cut(t.presets(), presets, instruments);
+    const CutLevel instrumentLevel = Cut(t.instruments(), instruments.kept(), samples);
 
     // Each kept sample, followed by its padding, one after the other.
     std::vector<std::uint8_t> headers;

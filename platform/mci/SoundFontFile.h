@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/mci/ProgramSet.h"
+#include "platform/mci/SoundFontRecords.h"
 #include "platform/system/PlainFile.h"
 
 namespace mci {
@@ -33,6 +34,15 @@ public:
     struct Tables {
         std::vector<std::uint8_t> info;  // the INFO list, copied whole
         std::vector<std::uint8_t> phdr, pbag, pmod, pgen, inst, ibag, imod, igen, shdr;
+
+        sf2::Level presets() const
+        {
+            return {phdr, sf2::kPresetSize, sf2::field::kPresetZones, pbag, pgen, pmod, sf2::kInstrumentGenerator};
+        }
+        sf2::Level instruments() const
+        {
+            return {inst, sf2::kInstrumentSize, sf2::field::kInstrumentZones, ibag, igen, imod, sf2::kSampleGenerator};
+        }
     };
 
 private:

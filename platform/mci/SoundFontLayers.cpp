@@ -12,37 +12,25 @@ using namespace sf2;
 constexpr std::uint16_t kKeyRangeGenerator = 43;
 constexpr int kKeys = 128;
 
-struct Zones {
-    const std::vector<std::uint8_t>& headers;
-    std::size_t headerSize;
-    std::size_t zonesField;
-    const std::vector<std::uint8_t>& zones;
-    const std::vector<std::uint8_t>& generators;
-
-    std::uint32_t first(std::uint32_t header) const { return Read16(headers, header * headerSize + zonesField); }
-    std::uint32_t end(std::uint32_t header) const { return first(header + 1); }
-};
-
-// A zone's keys (lowest, highest) and the record its `linkKind` generator
-// names; no link for a global zone.
+// A zone's keys (lowest, highest) and the record its level's link names;
+// no link for a global zone.
 struct Zone {
     int low = 0;
     int high = kKeys - 1;
     std::optional<std::uint32_t> link;
 };
 
-Zone ReadZone(const Zones& level, std::uint32_t zone, std::uint16_t linkKind)
+Zone ReadZone(const Level& level, std::uint32_t zone)
 {
     Zone read;
-    const std::uint32_t end = Read16(level.zones, (zone + 1) * kZoneSize + field::kZoneGenerators);
-    for (std::uint32_t g = Read16(level.zones, zone * kZoneSize + field::kZoneGenerators); g < end; ++g) {
+    for (std::uint32_t g = level.firstGenerator(zone); g < level.endGenerator(zone); ++g) {
         const std::size_t at = g * kGeneratorSize;
         const std::uint32_t kind = Read16(level.generators, at + field::kGeneratorKind);
         const std::uint32_t amount = Read16(level.generators, at + field::kGeneratorAmount);
         if (kind == kKeyRangeGenerator) {
             read.low = static_cast<int>(amount & 0xff);
             read.high = std::min(static_cast<int>(amount >> 8), kKeys - 1);
-        } else if (kind == linkKind) {
+        } else if (kind == level.linkKind) {
             read.link = amount;
         }
     }
@@ -57,19 +45,19 @@ Zone ReadZone(const Zones& level, std::uint32_t zone, std::uint16_t linkKind)
 int SoundFontFile::mostVoicesPerNote(const ProgramSet& programs) const
 {
     const Tables& t = tables_;
-    const Zones presets{t.phdr, kPresetSize, field::kPresetZones, t.pbag, t.pgen};
-    const Zones instruments{t.inst, kInstrumentSize, field::kInstrumentZones, t.ibag, t.igen};
+    const Level presets = t.presets();
+    const Level instruments = t.instruments();
     int most = 1;
     for (std::uint32_t p = 0; p + 1 < t.phdr.size() / kPresetSize; ++p) {
         const std::uint32_t program = Read16(t.phdr, p * kPresetSize + field::kPresetProgram);
         if (program >= programs.size() || !programs.test(program)) continue;
         std::array<int, kKeys> voices{};
-        for (std::uint32_t pz = presets.first(p); pz < presets.end(p); ++pz) {
-            const Zone presetZone = ReadZone(presets, pz, kInstrumentGenerator);
+        for (std::uint32_t pz = presets.firstZone(p); pz < presets.endZone(p); ++pz) {
+            const Zone presetZone = ReadZone(presets, pz);
             if (!presetZone.link) continue;
             const std::uint32_t i = *presetZone.link;
-            for (std::uint32_t iz = instruments.first(i); iz < instruments.end(i); ++iz) {
-                const Zone zone = ReadZone(instruments, iz, kSampleGenerator);
+            for (std::uint32_t iz = instruments.firstZone(i); iz < instruments.endZone(i); ++iz) {
+                const Zone zone = ReadZone(instruments, iz);
                 if (!zone.link) continue;
                 for (int key = std::max(zone.low, presetZone.low); key <= std::min(zone.high, presetZone.high); ++key)
                     ++voices[static_cast<std::size_t>(key)];

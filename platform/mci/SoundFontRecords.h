@@ -51,4 +51,25 @@ inline constexpr std::size_t kSampleStart = 20, kSampleEnd = 24, kSampleLoopStar
 inline constexpr std::size_t kSampleLink = 42, kSampleType = 44;
 }  // namespace field
 
+// One level of a font: presets with their zones over instruments, or
+// instruments with their zones over samples. Each header's zones run up to
+// the next header's first, and each zone's generators and modulators up to
+// the next zone's first; the terminal records close the last runs.
+struct Level {
+    const std::vector<std::uint8_t>& headers;
+    std::size_t headerSize;
+    std::size_t zonesField;
+    const std::vector<std::uint8_t>& zones;
+    const std::vector<std::uint8_t>& generators;
+    const std::vector<std::uint8_t>& modulators;
+    std::uint16_t linkKind;  // the generator naming a record of the level below
+
+    std::uint32_t firstZone(std::uint32_t header) const { return Read16(headers, header * headerSize + zonesField); }
+    std::uint32_t endZone(std::uint32_t header) const { return firstZone(header + 1); }
+    std::uint32_t firstGenerator(std::uint32_t zone) const { return Read16(zones, zone * kZoneSize + field::kZoneGenerators); }
+    std::uint32_t endGenerator(std::uint32_t zone) const { return firstGenerator(zone + 1); }
+    std::uint32_t firstModulator(std::uint32_t zone) const { return Read16(zones, zone * kZoneSize + field::kZoneModulators); }
+    std::uint32_t endModulator(std::uint32_t zone) const { return firstModulator(zone + 1); }
+};
+
 }  // namespace mci::sf2
