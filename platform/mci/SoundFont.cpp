@@ -1,9 +1,9 @@
 #include "platform/mci/SoundFont.h"
 
-#include <fluidsynth.h>
-
 #include <filesystem>
 #include <system_error>
+
+#include "platform/mci/FluidSettings.h"
 
 namespace mci {
 namespace {
@@ -18,7 +18,7 @@ bool Exists(const std::string& path)
 
 std::string SynthesiserDefault()
 {
-    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_t* settings = NewFluidSettings();
     if (!settings) return {};
     std::string path;
     char* value = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioFormat.h"
+#include "platform/mci/FluidSettings.h"
 #include "platform/mci/MemorySoundFonts.h"
 
 namespace mci {
@@ -14,7 +15,7 @@ constexpr int kResetAllControllers = 121;
 
 fluid_settings_t* MakeSettings(int polyphony)
 {
-    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_t* settings = NewFluidSettings();
     if (!settings) return nullptr;
     fluid_settings_setnum(settings, "synth.sample-rate", audio::kSampleRate);
     fluid_settings_setint(settings, "synth.polyphony", polyphony);
