@@ -123,14 +123,9 @@ void PutChunk(std::vector<std::uint8_t>& out, std::string_view id, const std::ve
 std::vector<std::uint8_t> SoundFontFile::cut(const ProgramSet& programs) const
 {
     const Tables& t = tables_;
-    std::vector<std::uint32_t> presets;
-    for (std::uint32_t p = 0; p + 1 < t.phdr.size() / kPresetSize; ++p) {
-        const std::uint32_t program = Read16(t.phdr, p * kPresetSize + field::kPresetProgram);
-        if (program < programs.size() && programs.test(program)) presets.push_back(p);
-    }
     Renumbering instruments(t.inst.size() / kInstrumentSize);
     Renumbering samples(t.shdr.size() / kSampleSize);
-    const CutLevel presetLevel = Cut(t.presets(), presets, instruments);
+    const CutLevel presetLevel = Cut(t.presets(), presetsOf(programs), instruments);
     const CutLevel instrumentLevel = Cut(t.instruments(), instruments.kept(), samples);
 
     // Each kept sample, followed by its padding, one after the other.

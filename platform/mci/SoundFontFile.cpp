@@ -185,6 +185,16 @@ std::optional<SoundFontFile> SoundFontFile::Open(const std::string& path)
     return SoundFontFile(std::move(file), samples->at, sampleCount, std::move(tables));
 }
 
+std::vector<std::uint32_t> SoundFontFile::presetsOf(const ProgramSet& programs) const
+{
+    std::vector<std::uint32_t> presets;
+    for (std::uint32_t p = 0; p + 1 < tables_.phdr.size() / kPresetSize; ++p) {
+        const std::uint32_t program = Read16(tables_.phdr, p * kPresetSize + field::kPresetProgram);
+        if (program < programs.size() && programs.test(program)) presets.push_back(p);
+    }
+    return presets;
+}
+
 bool SoundFontFile::readSamples(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const
 {
     const std::size_t at = into.size();

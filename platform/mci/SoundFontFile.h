@@ -52,6 +52,8 @@ private:
     }
 
     bool readSamples(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const;
+    // The indices of every bank's presets of these programs, in the file's order.
+    std::vector<std::uint32_t> presetsOf(const ProgramSet& programs) const;
 
     sys::FileDescriptor file_;
     std::uint64_t samplesAt_;    // where the 16-bit sample data starts in the file

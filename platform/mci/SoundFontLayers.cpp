@@ -44,13 +44,10 @@ Zone ReadZone(const Level& level, std::uint32_t zone)
 // more.
 int SoundFontFile::mostVoicesPerNote(const ProgramSet& programs) const
 {
-    const Tables& t = tables_;
-    const Level presets = t.presets();
-    const Level instruments = t.instruments();
+    const Level presets = tables_.presets();
+    const Level instruments = tables_.instruments();
     int most = 1;
-    for (std::uint32_t p = 0; p + 1 < t.phdr.size() / kPresetSize; ++p) {
-        const std::uint32_t program = Read16(t.phdr, p * kPresetSize + field::kPresetProgram);
-        if (program >= programs.size() || !programs.test(program)) continue;
+    for (const std::uint32_t p : presetsOf(programs)) {
         std::array<int, kKeys> voices{};
         for (std::uint32_t pz = presets.firstZone(p); pz < presets.endZone(p); ++pz) {
             const Zone presetZone = ReadZone(presets, pz);

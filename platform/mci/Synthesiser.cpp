@@ -42,7 +42,7 @@ std::unique_ptr<Synthesiser> Synthesiser::Make(bool fromCuts)
 
 std::unique_ptr<Synthesiser> Synthesiser::Load(const std::string& soundFont)
 {
-    if (!LooksLikeSoundFont(soundFont)) return nullptr;
+    // A font that cannot be cut is loaded whole; one that is no sound font is refused there.
     auto font = SoundFontFile::Open(soundFont);
     if (!font) return LoadWhole(soundFont);
     auto loaded = Make(true);
