@@ -7,6 +7,7 @@
 #include "app/Soratopi.h"
 #include "platform/forms/ExtensionIconStyle.h"
 #include "platform/forms/Fonts.h"
+#include "platform/mci/SoundFont.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramFolder.h"
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     app::InstallQtTranslations(application);
     forms::InstallFontSubstitution();
     forms::InstallExtensionIconStyle();
-    app::Soratopi game(sys::DataFolder(sys::ProgramFolder()));
+    app::Soratopi game(sys::DataFolder(sys::ProgramFolder()), mci::SoundFontCandidates(line.soundFont));
     if (!line.picture.empty()) game.openAtStart(line.picture);
     if (line.quitAfterFirstFrame) game.quitAfterFirstFrame();
     return game.Run();

@@ -95,7 +95,7 @@ bool SamplesInBounds(const std::vector<std::uint8_t>& headers, std::uint64_t sam
     for (std::size_t at = 0; at + kSampleSize < headers.size(); at += kSampleSize) {
         const std::uint32_t start = Read32(headers, at + field::kSampleStart);
         const std::uint32_t end = Read32(headers, at + field::kSampleEnd);
-        if ((Read16(headers, at + field::kSampleType) & kRomSample) || start > end || end > sampleCount) return false;
+        if ((Read16(headers, at + field::kSampleType) & (kRomSample | kCompressedSample)) || start > end || end > sampleCount) return false;
     }
     return true;
 }

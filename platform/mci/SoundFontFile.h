@@ -22,13 +22,11 @@ namespace mci {
 class SoundFontFile {
 public:
     // Nothing when the file cannot be read or holds what cutting leaves out:
-    // 24-bit or ROM samples, or a sample whose loop leaves it.
+    // 24-bit, compressed or ROM samples, or a sample whose loop leaves it.
     static std::optional<SoundFontFile> Open(const std::string& path);
     // A whole sound font of every bank's presets of these programs, and the
     // instruments and samples they use; empty if the file has become unreadable.
     std::vector<std::uint8_t> cut(const ProgramSet& programs) const;
-    // The most voices one note of these programs' presets can start.
-    int mostVoicesPerNote(const ProgramSet& programs) const;
 
     // The preset, instrument and sample tables, in the file's order.
     struct Tables {

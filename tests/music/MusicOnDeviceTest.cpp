@@ -15,11 +15,11 @@
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/mci/CommandInterpreter.h"
-#include "platform/mci/SoundFont.h"
 #include "platform/mci/SynthDeviceFactory.h"
 #include "tests/support/FakeMusicClock.h"
 #include "tests/support/FakeMusicDialog.h"
 #include "tests/support/FakeMusicSong.h"
+#include "tests/support/TestSoundFont.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class MusicOnDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (mci::FindSoundFont().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
+        if (!testsupport::HaveTestSoundFont()) GTEST_SKIP() << "no sound font at " << testsupport::TestSoundFont();
         MnuBGMON.setChecked(true);
         testsupport::WriteFile(song, testsupport::ShortSong());
         devices.stream().waitUntilReady();
@@ -66,7 +66,7 @@ protected:
     testsupport::FakeMusicFolder emptyProgramFolder;
     const std::string song = folder.file("short.mid");
     audio::Mixer mixer;
-    mci::SynthDeviceFactory devices{mixer};
+    mci::SynthDeviceFactory devices{mixer, testsupport::TestSoundFonts()};
     mci::CommandInterpreter interpreter{devices};
     music::MciCommandPort port{interpreter};
     testsupport::FakeMusicClock clock;
