@@ -25,12 +25,12 @@ TEST_F(SequencerDeviceTest, playsFromTheBeginningAfterSeekingToTheStart)
 {
     ASSERT_EQ(send("open \"" + songPath + "\" alias song"), 0);
     send("play song");
-    const auto first = pull(90);
+    const auto first = pullSamples(90);
     while (mode() == "playing") pull(1);
     pull(50);  // the last note has died away
     EXPECT_EQ(send("seek song to 0"), 0);
     EXPECT_EQ(send("play song"), 0);
-    ExpectSameNotes(pull(40), {first.begin(), first.begin() + 40});
+    testsupport::ExpectSameSound(pullSamples(40), {first.begin(), first.begin() + 40 * kBufferFrames * audio::kChannels}, "after the end");
 
     // And so it does in the middle of the song, here in its rest: the song
     // stops there, and only what already sounded dies away.
@@ -39,7 +39,7 @@ TEST_F(SequencerDeviceTest, playsFromTheBeginningAfterSeekingToTheStart)
     const auto stopped = pull(30);
     EXPECT_TRUE(Silent({stopped.begin() + 10, stopped.end()}));
     send("play song");
-    ExpectSameNotes(pull(90), first);
+    testsupport::ExpectSameSound(pullSamples(90), first, "after a seek in the rest");
 }
 
 // A song of a piano note and a snare, which ends by changing `change` on
@@ -91,7 +91,7 @@ TEST_F(SequencerDeviceTest, everyPassSoundsLikeTheFirst)
             pull(300);  // the pass before has died away
             send("seek song to 0");
             send("play song");
-            ExpectSameSound(pullSamples(60), first, std::string(name) + ", pass " + std::to_string(pass));
+            testsupport::ExpectSameSound(pullSamples(60), first, std::string(name) + ", pass " + std::to_string(pass));
         }
         send("close song");
     }
@@ -130,7 +130,7 @@ TEST_F(SequencerDeviceTest, aSongPlaysWithItsOwnInstrumentsWhateverWasLoadingBef
     send("close song");
     send("open \"" + guitar + "\" alias song");
     send("play song");
-    ExpectSameSound(pullSamples(60), expected, "the guitar");
+    testsupport::ExpectSameSound(pullSamples(60), expected, "the guitar");
 }
 
 // "stop" freezes the song where it is; "play" goes on from there.
@@ -138,19 +138,19 @@ TEST_F(SequencerDeviceTest, stopSilencesTheSongAndPlayGoesOnFromWhereItStopped)
 {
     ASSERT_EQ(send("open \"" + songPath + "\" alias song"), 0);
     send("play song");
-    auto played = pull(50);
+    auto played = pullSamples(50);
     EXPECT_EQ(send("stop song"), 0);
     EXPECT_EQ(mode(), "stopped");
     EXPECT_TRUE(Silent(pull(30)));
     send("play song");
     EXPECT_EQ(mode(), "playing");
-    const auto rest = pull(70);
+    const auto rest = pullSamples(70);
     played.insert(played.end(), rest.begin(), rest.end());
 
     send("close song");
     send("open \"" + songPath + "\" alias song");
     send("play song");
-    ExpectSameNotes(played, pull(120));
+    testsupport::ExpectSameSound(played, pullSamples(120), "stopped and played on");
 }
 
 TEST_F(SequencerDeviceTest, closingTakesTheSongOutOfTheMixer)

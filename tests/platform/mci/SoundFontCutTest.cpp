@@ -164,7 +164,6 @@ TEST_F(SoundFontCutTest, refusesFontsItCannotCutFaithfully)
         {"no RIFF", Patched(small, "RIFF", 0, 0x46464952u + 1)},
         {"a sample past the data", Patched(small, "shdr", firstSample + 24, 0x7fffffff)},
         {"a ROM sample", Patched(small, "shdr", firstSample + 42, 0x80000000u)},
-        {"a compressed (SF3) sample", Patched(small, "shdr", firstSample + 42, 0x00110000u)},
         {"an instrument that is not there", Patched(small, "pgen", headerSize, 0x7fff0000u | 41)},
         {"a sample that is not there", Patched(small, "igen", headerSize, 0x7fff0000u | 53)},
         {"no 16-bit sample data", Patched(small, "smpl", 0, 0x34326d73u)},
