@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <malloc.h>
 #include <sys/resource.h>
-#include <system_error>
 #include <unistd.h>
 
 #include "platform/audio/AudioFormat.h"
 #include "platform/mci/SongLoader.h"
+#include "platform/system/Threads.h"
 
 namespace mci {
 namespace {
@@ -22,11 +22,8 @@ SynthStream::SynthStream(std::vector<std::string> soundFonts)
 {
     if (soundFonts.empty()) return;
     makingSynth_ = true;
-    try {
-        loader_ = std::jthread([this, fonts = std::move(soundFonts)](std::stop_token stop) { load(stop, fonts); });
-    } catch (const std::system_error&) {
-        makingSynth_ = false;  // no thread to be had (a low process limit): the game runs without music
-    }
+    loader_ = sys::TryStartThread([this, fonts = std::move(soundFonts)](std::stop_token stop) { load(stop, fonts); });
+    if (!loader_.joinable()) makingSynth_ = false;  // no thread to be had: the game plays without music
 }
 
 SynthStream::~SynthStream() = default;
