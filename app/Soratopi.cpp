@@ -24,7 +24,8 @@ constexpr std::uint32_t kSoundCheckMilliseconds = 500;
 
 Soratopi::Soratopi(const std::string& programFolder, std::vector<std::string> soundFonts)
     : programFolder_(programFolder),
-      devices_(mixer_, std::move(soundFonts)),
+      // The first frame comes first: the sound font loads once it is shown.
+      devices_(mixer_, std::move(soundFonts), mci::SynthDeviceFactory::Loading::WhenAsked),
       music_(port_, clock_, {w_.MnuBGMON, w_.MnuBGMOFF, w_.CommonDialog1}, [this] { w_.form.doEvents(); },
              sys::WithTrailingSeparator(programFolder)),
       output_(audio::OpenOutput(mixer_))
@@ -80,6 +81,7 @@ void Soratopi::openAtStart(const std::string& picture)
 void Soratopi::PumpEvents()
 {
     pump_();
+    if (frameDrawn_) devices_.startLoading();
     if (quitAfterFirstFrame_ && frameDrawn_) shell_.QuitGame();
 }
 

@@ -26,13 +26,15 @@ using Clock = std::chrono::steady_clock;
 constexpr double kGoalMilliseconds = 50.0;
 constexpr int kBufferFrames = 1024;
 constexpr double kBufferMilliseconds = 1000.0 * kBufferFrames / audio::kSampleRate;
-// The largest song the game opens.
-constexpr std::size_t kLargestSong = 2 * 1024 * 1024;
-// The largest file measured: one of 16 MB is refused at once.
+// A dense song of 2 MB, and the size of the largest measured: songs of 16 MB
+// play like any other.
+constexpr std::size_t kDenseSongBytes = 2 * 1024 * 1024;
 constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
+// What a chosen song may take to sound.
+constexpr double kSoundsGoalMilliseconds = 1000.0;
 
 // The songs measured: the default tune is the reference of every figure.
-enum SongIndex { kDefaultTune, kDenseSong, kResetFlood, kSysexAtOneTick, kTooLarge };
+enum SongIndex { kDefaultTune, kDenseSong, kResetFlood, kSysexAtOneTick, kSixteenMegabytes };
 
 std::string Written(const std::string& name, const testsupport::Bytes& bytes)
 {
@@ -49,7 +51,7 @@ const std::string& SongPath(int index)
             if (name == "sysex-flood.mid") flood = bytes;
         return std::vector<std::string>{
             SORATOPI_SOURCE_DIR "/data/hoshizora_xmas.mid",
-            Written("dense.mid", bench_songs::DenseSong(kLargestSong - 64 * 1024)),
+            Written("dense.mid", bench_songs::DenseSong(kDenseSongBytes - 64 * 1024)),
             Written("resets.mid", bench_songs::ResetFlood(10'000)),
             Written("sysex-flood.mid", flood),
             Written("dense-16MB.mid", bench_songs::DenseSong(kLargestFile - 64 * 1024)),
@@ -84,9 +86,12 @@ struct Music {
 };
 
 // Every command the game sends, on the window's thread while the output
-// pulls the mixer in real time. Goal: open_ms and longest_other_ms <= goal_ms;
-// read_ms, the file's mere reading, and check_ms, its check, are the floor of
-// the open. The memory the game takes for the song, at its peak, against song_MB.
+// pulls the mixer in real time. Goal: open_ms and longest_other_ms <= goal_ms,
+// and sounds_ms, from the open to the song's first sound (read, checked, its
+// instruments in), <= sounds_goal_ms. read_ms, the file's mere reading, and
+// check_ms, its check, are the floor of sounds_ms. The memory the game takes
+// for the song, at its peak, against song_MB. The sound font is the first of
+// SDL_SOUNDFONTS, else the system's.
 void BM_SongCommandsOnTheWindowThread(benchmark::State& state)
 {
     const std::string& path = SongPath(static_cast<int>(state.range(0)));
@@ -94,10 +99,14 @@ void BM_SongCommandsOnTheWindowThread(benchmark::State& state)
     Music music;
     audio::NullOutput output{music.mixer};
     const testing_support::PeakGrowth peak;
-    double open = 0, others = 0;
+    double open = 0, others = 0, sounds = 0;
     for (auto _ : state) {
+        const Clock::time_point chosen = Clock::now();
         open = std::max(open, MillisecondsOf([&] { music.send("open \"" + path + "\" alias song"); }));
-        for (const char* command : {"play song", "", "stop song", "seek song to 0", "play song", "", "close song"}) {
+        others = std::max(others, MillisecondsOf([&] { music.send("play song"); }));
+        music.devices.stream().waitUntilReady();
+        sounds = std::max(sounds, std::chrono::duration<double, std::milli>(Clock::now() - chosen).count() + kBufferMilliseconds);
+        for (const char* command : {"", "stop song", "seek song to 0", "play song", "", "close song"}) {
             if (*command == '\0') {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 continue;
@@ -116,12 +125,14 @@ void BM_SongCommandsOnTheWindowThread(benchmark::State& state)
     state.counters["read_ms"] = read;
     state.counters["check_ms"] = check;
     state.counters["goal_ms"] = kGoalMilliseconds;
+    state.counters["sounds_ms"] = sounds;
+    state.counters["sounds_goal_ms"] = kSoundsGoalMilliseconds;
     state.counters["song_MB"] = bytes ? bytes->size() / 1048576.0 : 0;
     if (peak.measurable()) state.counters["peak_MB_above_idle"] = peakMegabytes;
 }
 BENCHMARK(BM_SongCommandsOnTheWindowThread)
     ->ArgName("song")
-    ->DenseRange(kDefaultTune, kTooLarge)
+    ->DenseRange(kDefaultTune, kSixteenMegabytes)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,40 +1,38 @@
 #!/bin/bash
-# Launch to pieces drawn: the game's start-up, from launching the program to
-# the first pass of its main loop with the pieces drawn and painted, against a
-# bare Qt main window with the same menus, launched to its first paint. The two
-# alternate, RUNS times each, on an X server of their own; medians are compared.
+# Launch to pieces drawn, as the player sees it: from launching the game to
+# the last change of the screen's pixels (the pieces drawn in the tray),
+# against a bare Qt main window with the same menus launched to its last
+# change, both watched from outside by the same program on an X server of
+# their own. The two alternate, RUNS times each; medians are compared.
 # Goal: at most 1.5 times the bare window.
 #
 # Usage: bench/measure-start-up.sh [BUILD_DIR] [RUNS]   (needs xvfb-run)
+# The game plays with its usual sound font; SDL_SOUNDFONTS chooses another.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-15}
-probe="$build/soratopi_start_up_probe"
-[ -x "$probe" ] || { echo "build soratopi_start_up_probe first" >&2; exit 1; }
+watch="$build/soratopi_pixel_watch"
+[ -x "$watch" ] || { echo "build soratopi_pixel_watch first" >&2; exit 1; }
 
 if [ -z "${SORATOPI_MEASURING:-}" ]; then
-    SORATOPI_MEASURING=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build" "$runs"
+    SORATOPI_MEASURING=1 exec xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$build" "$runs"
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# Nothing changes for this long once the window is complete.
+settle_ms=1500
 
-# Milliseconds from launching the probe to the moment it reports.
-launch() {
-    local start end
-    start=$(date +%s%N)
-    end=$("$probe" "$@" 2>/dev/null | tail -n 1)
-    echo $(( (end - start) / 1000000 ))
-}
+launch() { "$watch" "$settle_ms" "$@" 2>/dev/null; }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-launch bare >/dev/null  # warms the file cache for both
-launch >/dev/null
+launch "$build/soratopi_bare_window" >/dev/null  # warms the file cache for both
+launch "$build/soratopi" >/dev/null
 game=() bare=()
 for _ in $(seq "$runs"); do
-    game+=("$(launch)")
-    bare+=("$(launch bare)")
+    game+=("$(launch "$build/soratopi")")
+    bare+=("$(launch "$build/soratopi_bare_window")")
 done
 game_ms=$(printf '%s\n' "${game[@]}" | median)
 bare_ms=$(printf '%s\n' "${bare[@]}" | median)
-echo "launch to pieces drawn: game ${game_ms} ms, bare window ${bare_ms} ms (medians of $runs)"
+echo "launch to the last change on screen: game ${game_ms} ms [${game[*]}], bare window ${bare_ms} ms [${bare[*]}]"
 awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN { printf "ratio %.2f (goal <= 1.50)\n", g / b }'

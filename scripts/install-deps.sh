@@ -7,6 +7,8 @@ packages="cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libsd
 timgm6mb-soundfont fonts-ipafont-gothic qt6-translations-l10n"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages libgtest-dev libgmock-dev libbenchmark-dev"
+  # A second General MIDI sound font, which the music tests run with as well.
+  packages="$packages fluid-soundfont-gm"
   # Building the Debian package and validating what it installs.
   packages="$packages dpkg-dev file desktop-file-utils appstream"
   # clang and its runtimes build the sanitized tests and the fuzz targets (scripts/sanitize.sh).

@@ -7,5 +7,9 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --tests
 ./scripts/build.sh
 (cd build && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)")
+# The music tests once more with another General MIDI sound font: they must
+# hold on any font a player has, not only on the one they use by default.
+(cd build && SORATOPI_TEST_SOUNDFONT=/usr/share/sounds/sf2/FluidR3_GM.sf2 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+  ctest --output-on-failure -j"$(nproc)" -R 'Music|Sequencer|SoundFont|SongEnd')
 ./scripts/check-package.sh
 ./scripts/sanitize.sh

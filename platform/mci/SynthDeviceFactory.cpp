@@ -6,10 +6,16 @@
 
 namespace mci {
 
-SynthDeviceFactory::SynthDeviceFactory(audio::Mixer& mixer, std::vector<std::string> soundFonts)
+SynthDeviceFactory::SynthDeviceFactory(audio::Mixer& mixer, std::vector<std::string> soundFonts, Loading loading)
     : mixer_(mixer), stream_(std::make_shared<SynthStream>(std::move(soundFonts)))
 {
     mixer_.add(stream_);
+    if (loading == Loading::Now) startLoading();
+}
+
+void SynthDeviceFactory::startLoading()
+{
+    stream_->startLoading();
 }
 
 SynthDeviceFactory::~SynthDeviceFactory()

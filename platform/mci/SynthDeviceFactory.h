@@ -22,13 +22,19 @@ class SynthStream;
 // The mixer must outlive the factory, and the factory every device made here.
 class SynthDeviceFactory final : public DeviceFactory {
 public:
-    explicit SynthDeviceFactory(audio::Mixer& mixer, std::vector<std::string> soundFonts = SoundFontCandidates());
+    enum class Loading { Now, WhenAsked };
+
+    // With Loading::WhenAsked the sound font waits for startLoading(): songs
+    // open and wait to play until it has loaded.
+    explicit SynthDeviceFactory(audio::Mixer& mixer, std::vector<std::string> soundFonts = SoundFontCandidates(),
+                                Loading loading = Loading::Now);
     ~SynthDeviceFactory() override;
 
     SynthDeviceFactory(const SynthDeviceFactory&) = delete;
     SynthDeviceFactory& operator=(const SynthDeviceFactory&) = delete;
 
     OpenResult open(DeviceType type, const std::string& path) override;
+    void startLoading();
 
     const SynthStream& stream() const { return *stream_; }
 

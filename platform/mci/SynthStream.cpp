@@ -19,11 +19,21 @@ constexpr int kLoaderNiceness = 10;
 }  // namespace
 
 SynthStream::SynthStream(std::vector<std::string> soundFonts)
+    : makingSynth_(!soundFonts.empty()), soundFonts_(std::move(soundFonts))
 {
-    if (soundFonts.empty()) return;
-    makingSynth_ = true;
-    loader_ = sys::TryStartThread([this, fonts = std::move(soundFonts)](std::stop_token stop) { load(stop, fonts); });
-    if (!loader_.joinable()) makingSynth_ = false;  // no thread to be had: the game plays without music
+}
+
+void SynthStream::startLoading()
+{
+    if (loader_.joinable() || soundFonts_.empty()) return;
+    loader_ = sys::TryStartThread([this, fonts = std::move(soundFonts_)](std::stop_token stop) { load(stop, fonts); });
+    soundFonts_.clear();
+    if (loader_.joinable()) return;
+    // No thread to be had: the game plays without music.
+    std::lock_guard lock(mutex_);
+    makingSynth_ = false;
+    if (claimed_) refuse(ErrorCode::DeviceUnavailable);
+    nothingLoads_.notify_all();
 }
 
 SynthStream::~SynthStream() = default;

@@ -34,13 +34,16 @@ class SynthStream final : public audio::Source {
 public:
     enum class State { Idle, Playing, Paused, Ended, AtStart, Refused };
 
-    // Starts making the synthesiser at once, from the first of `soundFonts`
-    // that loads.
+    // Makes the synthesiser from the first of `soundFonts` that loads, once
+    // startLoading() is called. Songs opened and played before then wait.
     explicit SynthStream(std::vector<std::string> soundFonts);
     ~SynthStream() override;
 
     SynthStream(const SynthStream&) = delete;
     SynthStream& operator=(const SynthStream&) = delete;
+
+    // Starts the loading thread; again, it does nothing.
+    void startLoading();
 
     // Held by the one open song device, whose song is read from `songPath`
     // on the loading thread. False while another device holds it, or when
@@ -117,6 +120,7 @@ private:
     std::atomic<bool> ringing_{false};
     std::atomic<int> loads_{0};
     std::atomic<int> instrumentLoads_{0};
+    std::vector<std::string> soundFonts_;  // until the loading starts
     std::jthread loader_;  // last: joined before anything it touches goes away
 };
 
