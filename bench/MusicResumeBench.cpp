@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "music/BackgroundMusic.h"
 #include "music/MciCommandPort.h"
@@ -19,6 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 // The one display frame that a step of the window's thread must fit in.
 constexpr double kFrameMilliseconds = 16.0;
+constexpr std::chrono::milliseconds kPlaying{50};
 
 class HandClock final : public sys::Clock {
 public:
@@ -67,10 +69,12 @@ void BM_MusicPauseAndResumeAroundAResult(benchmark::State& state)
         longest = std::max(longest, MillisecondsOf([&] { game.music.ResultPause(); }));
         game.clock.now += 2001;
         longest = std::max(longest, MillisecondsOf([&] { game.music.Upkeep(); }));
+        // The tune plays on for a moment, as it does until the next result.
+        std::this_thread::sleep_for(kPlaying);
     }
     state.counters["longest_ms"] = longest;
     state.counters["frame_ms"] = kFrameMilliseconds;
 }
-BENCHMARK(BM_MusicPauseAndResumeAroundAResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicPauseAndResumeAroundAResult)->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
 
 }  // namespace

@@ -120,6 +120,12 @@ void SynthStream::loadInstruments(std::unique_lock<std::mutex>& lock)
     loadingInstruments_ = false;
     instruments_ = loaded;
     if (claim == claimNumber_) instrumentsTriedFor_ = claim;
+    if (silenceAfterLoad_) {
+        synth_->silence();
+    } else if (releaseNotesAfterLoad_) {
+        synth_->releaseAllNotes();
+    }
+    silenceAfterLoad_ = releaseNotesAfterLoad_ = false;
 }
 
 void SynthStream::beginIfReady()
@@ -170,7 +176,13 @@ void SynthStream::release()
     song_.reset();
     sequencer_.reset();
     startWaits_ = false;
-    if (synth_) synth_->silence();
+    // FluidSynth holds the synthesiser for the whole of a load: what would
+    // wait for it is done by the loader when the load is over.
+    if (loadingInstruments_) {
+        silenceAfterLoad_ = true;
+    } else if (synth_) {
+        synth_->silence();
+    }
     state_.store(State::Idle);
     ringing_.store(false);
     nothingLoads_.notify_all();
@@ -204,7 +216,11 @@ void SynthStream::rewind()
 {
     std::lock_guard lock(mutex_);
     if (state_.load() == State::Refused) return;
-    if (synth_) synth_->releaseAllNotes();
+    if (loadingInstruments_) {
+        releaseNotesAfterLoad_ = true;
+    } else if (synth_) {
+        synth_->releaseAllNotes();
+    }
     if (sequencer_) sequencer_->restart();
     startWaits_ = false;
     if (state_.load() != State::Idle) state_.store(State::AtStart);

@@ -29,7 +29,8 @@ namespace mci {
 //
 // The window's thread makes every call but the rendering; the output's thread
 // only renders. One lock keeps the two apart, held for one bounded render or
-// one short control call: no call reads a file or copies a song or a font.
+// one short control call: no call reads a file or copies a song or a font,
+// and none calls on the synthesiser while the loading thread has it.
 class SynthStream final : public audio::Source {
 public:
     enum class State { Idle, Playing, Paused, Ended, AtStart, Refused };
@@ -101,7 +102,11 @@ private:
     mutable std::condition_variable_any nothingLoads_;
     std::unique_ptr<Synthesiser> synth_;
     bool makingSynth_ = false;
+    // While the loading thread puts instruments in, FluidSynth keeps every
+    // other call waiting: the window's thread leaves these to it.
     bool loadingInstruments_ = false;
+    bool silenceAfterLoad_ = false;
+    bool releaseNotesAfterLoad_ = false;
     ProgramSet instruments_;  // whose presets the synthesiser holds
     // The claimed song: its path, then the song once read. Each claim has a
     // number of its own, so the loading thread can tell whether what it just
