@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/BoardGeometry.h"
+#include "game/ResultText.h"
+#include "tests/support/DesignedForm1.h"
 #include "platform/forms/ControlRect.h"
 #include "platform/forms/Fonts.h"
 #include "platform/forms/LabelLayout.h"
@@ -112,6 +114,38 @@ TEST(PlayInEnglish, aRoundToItsResultShowsOnlyEnglishThatFits)
         ExpectEnglishThatFits(w, "at the second try");
     });
     session.run();
+}
+
+// The captions the game gives a button or a message label in the states a
+// round does not reach (the advanced stage's answer, the game clear), in
+// English, each where the game shows it.
+TEST(PlayInEnglish, everyCaptionTheGameGivesFitsItsControl)
+{
+    namespace texts = game::texts;
+    const testing_support::GameLanguage english(app::Language::English);
+    testing_support::DesignedForm1 w;
+    const std::pair<forms::CommandButton*, std::vector<const char*>> buttons[] = {
+        {&w.CmdStart, {texts::kLoadPicture, texts::kShowAnswer, texts::kAnotherPicture}},
+        {&w.CmdMoitido, {texts::kOnceMore, texts::kSamePictureAgain}},
+        {&w.CmdHyoji, {texts::kShow}},
+        {&w.CmdJido, {texts::kAuto}},
+        {&w.CmdEnd, {texts::kQuit}},
+    };
+    for (const auto& [button, captions] : buttons) {
+        for (const char* caption : captions) {
+            button->setCaption(game::Translated(caption));
+            EXPECT_FALSE(HasJapanese(button->caption())) << button->caption();
+            ExpectButtonTextFits(*button);
+        }
+    }
+    w.Label4.setFontSize(20);  // as the result shows its message
+    for (const int right : {0, 5, 9, 13}) {
+        w.Label4.setCaption(game::FailureMessage(right));
+        EXPECT_FALSE(HasJapanese(w.Label4.caption())) << w.Label4.caption();
+        ExpectLabelTextFits(w.Label4);
+    }
+    w.Label2.setCaption(game::ScoreText(13));
+    ExpectLabelTextFits(w.Label2);
 }
 
 }  // namespace
