@@ -94,7 +94,7 @@ void SetupBoard(Form1& w, GameState& s)
 void ShowTryCount(Form1& w, int tryCount)
 {
     w.Label9.setCaption(NumberText(tryCount));
-    w.Label8.setCaption(sys::Translated(texts::kAttemptSuffix, tryCount));
+    w.Label8.setCaption(Translated(texts::kAttemptSuffix, tryCount));
 }
 
 }  // namespace game
