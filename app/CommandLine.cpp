@@ -21,11 +21,10 @@ constexpr const char* kQuitAfterFirstFrame = "quit-after-first-frame";
 
 using Outcome = CommandLine::Outcome;
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
+QString Text(const char* text) { return QString::fromStdString(game::Translated(text)); }
 
-CommandLine Answer(Outcome outcome, const QString& text)
+CommandLine Answer(CommandLine line, Outcome outcome, const QString& text)
 {
-    CommandLine line;
     line.outcome = outcome;
     line.text = text.toStdString();
     return line;
@@ -40,22 +39,33 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     // Our own help and version options: Qt's bring untranslated texts and Qt's own extra options.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Text(texts::kUsageHelpHelp));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, Text(texts::kUsageVersionHelp));
+    const QCommandLineOption language(QStringLiteral("language"), Text(texts::kUsageLanguageHelp),
+                                      Text(texts::kUsageLanguage));
     QCommandLineOption quitAfterFirstFrame(QString::fromLatin1(kQuitAfterFirstFrame));
     quitAfterFirstFrame.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption soundFont(QStringLiteral("soundfont"), Text(texts::kUsageSoundFontHelp),
                                        Text(texts::kUsageSoundFontValue));
-    parser.addOptions({help, version, soundFont, quitAfterFirstFrame});
+    parser.addOptions({help, version, language, soundFont, quitAfterFirstFrame});
     const QString picture = Text(texts::kUsagePicture);
     parser.addPositionalArgument(picture, Text(texts::kUsagePictureHelp), QStringLiteral("[%1]").arg(picture));
 
-    if (!parser.parse(arguments)) return Answer(Outcome::Mistake, parser.errorText() + '\n' + parser.helpText());
-    if (parser.isSet(help)) return Answer(Outcome::Help, parser.helpText());
-    if (parser.isSet(version)) return Answer(Outcome::Version, Text(texts::kVersionName) + " " SORATOPI_VERSION "\n");
+    CommandLine line;
+    if (!parser.parse(arguments)) return Answer(line, Outcome::Mistake, parser.errorText() + '\n' + parser.helpText());
+    // The language first: the answers below are given in it.
+    if (parser.isSet(language)) {
+        line.language = LanguageNamed(parser.value(language));
+        if (!line.language) {
+            return Answer(line, Outcome::Mistake, Text(texts::kUsageUnknownLanguage) + '\n' + parser.helpText());
+        }
+    }
+    if (parser.isSet(help)) return Answer(line, Outcome::Help, parser.helpText());
+    if (parser.isSet(version)) {
+        return Answer(line, Outcome::Version, Text(texts::kVersionName) + " " SORATOPI_VERSION "\n");
+    }
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1) {
-        return Answer(Outcome::Mistake, Text(texts::kUsageOnePictureOnly) + '\n' + parser.helpText());
+        return Answer(line, Outcome::Mistake, Text(texts::kUsageOnePictureOnly) + '\n' + parser.helpText());
     }
-    CommandLine line;
     if (!pictures.isEmpty()) line.picture = pictures.front().toStdString();
     line.soundFont = parser.value(soundFont).toStdString();
     line.quitAfterFirstFrame = parser.isSet(quitAfterFirstFrame);
@@ -69,11 +79,11 @@ QStringList ProgramArguments(int argc, char** argv)
     return arguments;
 }
 
-int AnswerWithoutPlaying(int argc, char** argv)
+int AnswerWithoutPlaying(int argc, char** argv, Language language)
 {
     // A core application is enough for Qt's translated words, and needs no display.
     QCoreApplication application(argc, argv);
-    InstallQtTranslations(application);
+    InstallQtTranslations(application, language);
     const CommandLine line = ParseCommandLine(ProgramArguments(argc, argv));
     const bool mistake = line.outcome == CommandLine::Outcome::Mistake;
     std::fputs(line.text.c_str(), mistake ? stderr : stdout);

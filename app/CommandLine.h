@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <string>
+
+#include "app/Language.h"
 
 namespace app {
 
@@ -17,17 +20,19 @@ struct CommandLine {
     std::string soundFont;
     // Quit once the first frame is drawn: the check that an installed copy starts.
     bool quitAfterFirstFrame = false;
+    // The language asked for instead of the desktop's.
+    std::optional<Language> language;
 };
 
-// Reads the arguments (the program's name first). Qt's own words in the
-// usage follow whatever translation is installed at the time of the call.
+// Reads the arguments (the program's name first). The usage is in the
+// language whose translations are installed at the time of the call.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The arguments as the system passed them, before any Qt object exists.
 QStringList ProgramArguments(int argc, char** argv);
 
-// Answers --help, --version or a mistake without opening a window: prints
-// the text (a mistake on stderr) and gives the exit status.
-int AnswerWithoutPlaying(int argc, char** argv);
+// Answers --help, --version or a mistake without opening a window, in
+// `language`: prints the text (a mistake on stderr) and gives the exit status.
+int AnswerWithoutPlaying(int argc, char** argv, Language language);
 
 }  // namespace app

@@ -31,9 +31,12 @@ constexpr forms::Color kPurple = 0x00C000C0;
 constexpr forms::Color kPaleGreen = 0x00C0FFC0;
 
 const char* const kBlankPointer = ":/design/blank-pointer.ico";
+// The stage badges carry words, so each language has its own pictures.
+const char* const kBeginnerBadge = SORATOPI_TEXT("soratopi", ":/design/stage-beginner.bmp");
+const char* const kAdvancedBadge = SORATOPI_TEXT("soratopi", ":/design/stage-advanced.bmp");
 
 void DesignLabel(forms::Label& label, float left, float top, float width, float height, forms::Color color,
-                 Font font, Alignment alignment, bool autoSize, bool visible, const char* caption)
+                 Font font, Alignment alignment, bool autoSize, bool visible, const std::string& caption)
 {
     label.setBounds(left, top, width, height);
     label.setForeColor(color);
@@ -45,7 +48,7 @@ void DesignLabel(forms::Label& label, float left, float top, float width, float 
 }
 
 void DesignButton(forms::CommandButton& button, float left, float width, double pointSize, bool visible,
-                  bool enabled, const char* caption)
+                  bool enabled, const std::string& caption)
 {
     button.setBounds(left, 352, width, 30);
     button.setBackColor(kButtonFace);
@@ -57,7 +60,7 @@ void DesignButton(forms::CommandButton& button, float left, float width, double 
 
 void DesignForm(game::Form1& w)
 {
-    w.form.caption = game::texts::kWindowCaption;
+    w.form.caption = game::Translated(game::texts::kWindowCaption);
     w.form.backColor = 0x00FFFFC0;
     w.form.picture = forms::LoadPicture(":/design/background.jpg");
     w.form.icon = forms::LoadPicture(":/design/window-icon.ico");
@@ -92,33 +95,33 @@ void DesignPictureBoxes(game::Form1& w)
 void DesignImagesAndLabels(game::Form1& w)
 {
     w.ImgShokyu.setBounds(24, 8, 70, 36);
-    w.ImgShokyu.setPicture(forms::LoadPicture(":/design/stage-beginner.bmp"));
+    w.ImgShokyu.setPicture(forms::LoadPicture(game::Translated(kBeginnerBadge)));
     w.ImgJokyu.setBounds(24, 8, 70, 40);
-    w.ImgJokyu.setPicture(forms::LoadPicture(":/design/stage-advanced.bmp"));
+    w.ImgJokyu.setPicture(forms::LoadPicture(game::Translated(kAdvancedBadge)));
     w.ImgJokyu.setVisible(false);
 
     const Font counter{15.75, true, true};
     DesignLabel(w.Label9, 88, 17, 55, 21, kMagenta, counter, Alignment::Center, false, true, "");
     DesignLabel(w.Label8, 144, 16, 45, 21, kBlack, Font{15.75, true, false}, Alignment::Left, true, true,
-                game::texts::kAttemptSuffix);
+                game::Translated(game::texts::kAttemptSuffix));
     DesignLabel(w.Label7, 456, 16, 47, 29, kMagenta, counter, Alignment::Center, false, true, " ");
     DesignLabel(w.Label5, 416, 16, 150, 21, kPaleYellow, Font{15.75, true, false}, Alignment::Left, true, false,
-                game::texts::kRemainingPanels);
+                game::Translated(game::texts::kRemainingPanels));
     DesignLabel(w.Label4, 344, 139, 188, 33, kRed, Font{24, true, true}, Alignment::Center, true, false,
-                game::texts::kBeginnerStage);
+                game::Translated(game::texts::kBeginnerStage));
     DesignLabel(w.Label2, 400, 80, 87, 29, kPurple, Font{21.75, true, true}, Alignment::Left, true, false, "Label2");
     DesignLabel(w.Label1, 328, 48, 192, 24, kPaleGreen, Font{18, false, false}, Alignment::Center, true, false,
-                game::texts::kRateHeading);
+                game::Translated(game::texts::kRateHeading));
     w.Label1.setWordWrap(true);
 }
 
 void DesignButtons(game::Form1& w)
 {
-    DesignButton(w.CmdHyoji, 48, 63, 12, true, false, game::texts::kShow);
-    DesignButton(w.CmdJido, 128, 63, 12, true, false, game::texts::kAuto);
-    DesignButton(w.CmdStart, 296, 63, 8.25, true, true, game::texts::kLoadPicture);
-    DesignButton(w.CmdMoitido, 376, 63, 8.25, false, true, game::texts::kOnceMore);
-    DesignButton(w.CmdEnd, 472, 63, 12, false, true, game::texts::kQuit);
+    DesignButton(w.CmdHyoji, 48, 63, 12, true, false, game::Translated(game::texts::kShow));
+    DesignButton(w.CmdJido, 128, 63, 12, true, false, game::Translated(game::texts::kAuto));
+    DesignButton(w.CmdStart, 296, 63, 8.25, true, true, game::Translated(game::texts::kLoadPicture));
+    DesignButton(w.CmdMoitido, 376, 63, 8.25, false, true, game::Translated(game::texts::kOnceMore));
+    DesignButton(w.CmdEnd, 472, 63, 12, false, true, game::Translated(game::texts::kQuit));
     w.Timer1.setInterval(200);
     w.Timer1.setEnabled(false);
 }
@@ -171,8 +174,8 @@ void ApplyDesign(game::Form1& w)
     DesignButtons(w);
     DesignMenus(w);
     RegisterControls(w);
-    w.CommonDialog1.setDialogTitle(game::texts::kPictureDialogTitle);
-    w.CommonDialog1.setFilter(game::texts::kPictureFilter);
+    w.CommonDialog1.setDialogTitle(game::Translated(game::texts::kPictureDialogTitle));
+    w.CommonDialog1.setFilter(game::Translated(game::texts::kPictureFilter));
 }
 
 }  // namespace app

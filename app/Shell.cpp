@@ -21,7 +21,7 @@ void Shell::Load(const std::string& programFolder)
 void Shell::StartUp(const std::string& programFolder)
 {
     shell_.AppPath = sys::WithTrailingSeparator(programFolder);
-    helpFile_ = sys::DataPath(shell_.AppPath, sys::datafiles::kHelpFile);
+    helpFile_ = sys::DataPath(shell_.AppPath, sys::Translated(sys::datafiles::kHelpFile));
     s_.ShokyuClear = 0;
     s_.JokyuClear = 0;
     if (showWindow) showWindow();

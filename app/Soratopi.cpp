@@ -37,6 +37,8 @@ Soratopi::Soratopi(const std::string& programFolder, std::vector<std::string> so
     };
     shell_.endProgram = [this] { EndProgram(); };
     view_.dialogs().setHelpKeepsClearOf(view_.widgetFor(w_.Pic1));
+    view_.dialogs().setHelpTexts(game::Translated(game::texts::kHelpTitle),
+                                 game::Translated(game::texts::kHelpFileMissing));
     WireShell(w_, shell_);
     WireGame(game_);
     WireMusicMenu();
@@ -74,7 +76,7 @@ void Soratopi::openAtStart(const std::string& picture)
         screen_.flushDeferredRepaints();
         view_.present();
         if (!pictures_.OpenPictureFile(picture))
-            std::fprintf(stderr, "%s\n%s\n", picture.c_str(), game::texts::kPictureUnreadable);
+            std::fprintf(stderr, "%s\n%s\n", picture.c_str(), game::Translated(game::texts::kPictureUnreadable).c_str());
     };
 }
 

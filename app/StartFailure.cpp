@@ -9,10 +9,11 @@ namespace app {
 std::string StartFailureMessage(const std::exception& error)
 {
     const auto* file = dynamic_cast<const media::DataFileError*>(&error);
-    if (!file) return std::string(game::texts::kStartFailure) + game::texts::kSetUpFailed;
+    using game::Translated;
+    if (!file) return Translated(game::texts::kStartFailure) + Translated(game::texts::kSetUpFailed);
     const bool there = sys::IsPlainFile(file->path);
     const char* reason = there ? game::texts::kDataFileUnreadable : game::texts::kDataFileMissing;
-    return std::string(game::texts::kStartFailure) + file->path + "\n" + reason;
+    return Translated(game::texts::kStartFailure) + file->path + "\n" + Translated(reason);
 }
 
 }  // namespace app

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLocale>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/QtMessages.h"
@@ -16,7 +18,10 @@ int main(int argc, char** argv)
     app::QuietenLibraries();
     app::InstallQtMessageHandler();
     const app::CommandLine line = app::ParseCommandLine(app::ProgramArguments(argc, argv));
-    if (line.outcome != app::CommandLine::Outcome::Play) return app::AnswerWithoutPlaying(argc, argv);
+    const app::Language language = line.language.value_or(app::DesktopLanguage(QLocale::system().uiLanguages()));
+    const std::string dataFolder = sys::DataFolder(sys::ProgramFolder());
+    app::InstallGameTranslation(language, app::TranslationsFolder(dataFolder));
+    if (line.outcome != app::CommandLine::Outcome::Play) return app::AnswerWithoutPlaying(argc, argv, language);
 
     QApplication application(argc, argv);
     app::DisplayOpened();
@@ -25,10 +30,10 @@ int main(int argc, char** argv)
     // The desktop matches the window to its launcher and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(SORATOPI_APP_ID));
 #endif
-    app::InstallQtTranslations(application);
+    app::InstallQtTranslations(application, language);
     forms::InstallFontSubstitution();
     forms::InstallExtensionIconStyle();
-    app::Soratopi game(sys::DataFolder(sys::ProgramFolder()), mci::SoundFontCandidates(line.soundFont));
+    app::Soratopi game(dataFolder, mci::SoundFontCandidates(line.soundFont));
     if (!line.picture.empty()) game.openAtStart(line.picture);
     if (line.quitAfterFirstFrame) game.quitAfterFirstFrame();
     return game.Run();

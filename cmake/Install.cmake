@@ -19,7 +19,8 @@ set_property(SOURCE app/main.cpp APPEND PROPERTY
 
 install(TARGETS soratopi soratopi-picture-decoder RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY data/ DESTINATION ${SORATOPI_SHARE_DIR}/data PATTERN README.md EXCLUDE)
-install(FILES help/Soratopi.hlp DESTINATION ${SORATOPI_SHARE_DIR})
+install(FILES ${SORATOPI_HELP_FILES} DESTINATION ${SORATOPI_SHARE_DIR})
+install(FILES ${SORATOPI_QM_FILES} DESTINATION ${SORATOPI_SHARE_DIR}/translations)
 install(FILES app/resources/desktop/${SORATOPI_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES app/resources/desktop/${SORATOPI_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES app/resources/desktop/soratopi.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -46,7 +47,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Read at run time, so the shared libraries do not name them: the music's
-# soundfont, the Japanese font, and Qt's Japanese words for its dialogs.
+# soundfont, the Japanese font, and Qt's Japanese and English words for its dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins")
 include(CPack)

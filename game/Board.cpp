@@ -69,9 +69,9 @@ void SetupBoard(Form1& w, GameState& s)
     w.Label4.hide();
     w.PicRogo.hide();
     w.CmdMoitido.hide();
-    w.CmdMoitido.setCaption(texts::kOnceMore);
+    w.CmdMoitido.setCaption(Translated(texts::kOnceMore));
     w.CmdEnd.hide();
-    w.CmdStart.setCaption(texts::kLoadPicture);
+    w.CmdStart.setCaption(Translated(texts::kLoadPicture));
     w.CmdStart.show();
     w.MnuMoitido.setEnabled(true);
     w.form.refresh();
@@ -87,8 +87,14 @@ void SetupBoard(Form1& w, GameState& s)
     ResetBoard(w, s);
     w.Label7.setCaption(AllPiecesCaption());
     s.TryCount = 1;
-    w.Label9.setCaption(NumberText(s.TryCount));
+    ShowTryCount(w, s.TryCount);
     w.Label5.show();
+}
+
+void ShowTryCount(Form1& w, int tryCount)
+{
+    w.Label9.setCaption(NumberText(tryCount));
+    w.Label8.setCaption(Translated(texts::kAttemptSuffix, tryCount));
 }
 
 }  // namespace game

@@ -15,4 +15,7 @@ void ResetBoard(Form1& w, GameState& s);
 // its state for the first attempt of the beginner stage.
 void SetupBoard(Form1& w, GameState& s);
 
+// Shows the attempt number, with the words after it that suit the number.
+void ShowTryCount(Form1& w, int tryCount);
+
 }  // namespace game

@@ -30,7 +30,7 @@ void ChangeToAdvancedStage(Game& g)
     g.w.ImgJokyu.show();
     g.w.ImgShokyu.hide();
     g.s.TryCount = 1;
-    g.w.Label9.setCaption(NumberText(g.s.TryCount));
+    ShowTryCount(g.w, g.s.TryCount);
     g.s.ShokyuClear = 0;
     // A picture opened during the game-clear animation brings the game here
     // with that animation still selected; it must not stay over the tray.
@@ -48,9 +48,9 @@ void ChangeToAdvancedStage(Game& g)
 // Runs on every tick from the thirteenth until the animation rests on its first frame.
 void OfferGameClearChoices(Game& g)
 {
-    g.w.CmdStart.setCaption(texts::kAnotherPicture);
+    g.w.CmdStart.setCaption(Translated(texts::kAnotherPicture));
     g.w.CmdStart.show();
-    g.w.CmdMoitido.setCaption(texts::kSamePictureAgain);
+    g.w.CmdMoitido.setCaption(Translated(texts::kSamePictureAgain));
     g.w.CmdMoitido.show();
     g.w.CmdEnd.show();
     if (g.s.JokyuClear == 1) {

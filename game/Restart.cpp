@@ -54,14 +54,14 @@ void CountAttempt(GameState& s, bool anotherTry)
 
 void OnCmdMoitidoClick(Game& g)
 {
-    const bool anotherTry = g.w.CmdMoitido.caption() == texts::kOnceMore;
+    const bool anotherTry = g.w.CmdMoitido.caption() == Translated(texts::kOnceMore);
     if (g.w.ImgShokyu.visible() || !anotherTry) {
         RestartBeginnerStage(g);
     } else {
         RestartAdvancedStage(g);
     }
     CountAttempt(g.s, anotherTry);
-    g.w.Label9.setCaption(NumberText(g.s.TryCount));
+    ShowTryCount(g.w, g.s.TryCount);
     for (forms::Control* control : std::initializer_list<forms::Control*>{
              &g.w.CmdMoitido, &g.w.CmdEnd, &g.w.CmdStart, &g.w.Label1, &g.w.Label2, &g.w.Label4, &g.w.PicRogo}) {
         control->hide();

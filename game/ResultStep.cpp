@@ -27,21 +27,22 @@ void FrameBoardPlace(Game& g)
 void ShowFailure(Game& g)
 {
     g.media.PlayJingle(kFailureJingle);
-    g.w.CmdMoitido.setCaption(texts::kOnceMore);
+    g.w.CmdMoitido.setCaption(Translated(texts::kOnceMore));
     g.w.CmdMoitido.show();
     g.w.CmdEnd.show();
     g.w.Label4.show();
     g.w.Label4.setFontSize(kMessageFontSize);
     g.w.Label4.setCaption(FailureMessage(g.s.CorrectCount));
     if (g.w.ImgJokyu.visible()) {
-        g.w.CmdStart.setCaption(texts::kShowAnswer);
+        g.w.CmdStart.setCaption(Translated(texts::kShowAnswer));
         g.w.CmdStart.show();
     }
 }
 
 void LoadClearFrames(Game& g, const char* first, const char* second)
 {
-    g.media.LoadClearFrames(sys::DataPath(g.shell.AppPath, first), sys::DataPath(g.shell.AppPath, second));
+    g.media.LoadClearFrames(sys::DataPath(g.shell.AppPath, Translated(first)),
+                            sys::DataPath(g.shell.AppPath, Translated(second)));
 }
 
 void StartClearSequence(Game& g)
@@ -72,7 +73,7 @@ void OnCmdHyojiClick(Game& g)
         if (g.s.CellPiece[n] == n) ++g.s.CorrectCount;
     }
     g.w.Label1.setFontSize(kRateFontSize);
-    g.w.Label1.setCaption(texts::kRateHeading);
+    g.w.Label1.setCaption(Translated(texts::kRateHeading));
     g.w.Label1.show();
     g.w.Label2.setCaption(ScoreText(g.s.CorrectCount));
     g.w.Label2.show();

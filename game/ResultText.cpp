@@ -20,12 +20,12 @@ std::string ScoreText(int correctCount)
            NumberText(ResultPercentage(correctCount)) + texts::kPercent;
 }
 
-const char* FailureMessage(int correctCount)
+std::string FailureMessage(int correctCount)
 {
-    if (correctCount >= 13) return texts::kOneStepMore;
-    if (correctCount >= 9) return texts::kTooBad;
-    if (correctCount >= 5) return texts::kLittleMoreEffort;
-    return texts::kNotEnoughEffort;
+    if (correctCount >= 13) return Translated(texts::kOneStepMore);
+    if (correctCount >= 9) return Translated(texts::kTooBad);
+    if (correctCount >= 5) return Translated(texts::kLittleMoreEffort);
+    return Translated(texts::kNotEnoughEffort);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 void OnCmdStartClick(Game& g)
 {
     const std::string& caption = g.w.CmdStart.caption();
-    if (caption == texts::kLoadPicture || caption == texts::kAnotherPicture) {
+    if (caption == Translated(texts::kLoadPicture) || caption == Translated(texts::kAnotherPicture)) {
         g.pictures.OpenPicture();
         return;
     }

@@ -51,7 +51,11 @@ DirectXMedia::DirectXMedia(game::Form1& w, game::GameState& s, game::ShellState&
 
 DirectXMedia::~DirectXMedia() = default;
 
-std::string DirectXMedia::DataFile(const char* name) const { return sys::DataPath(shell_.AppPath, name); }
+// The player's language may have its own file, as it has for the clear frames.
+std::string DirectXMedia::DataFile(const char* name) const
+{
+    return sys::DataPath(shell_.AppPath, sys::Translated(name));
+}
 
 template <typename Load>
 auto DirectXMedia::LoadDataFile(const char* name, Load load) const

@@ -34,8 +34,8 @@ void PictureOpening::OpenPicture()
 std::string PictureOpening::AskForPicture()
 {
     forms::CommonDialog& dialog = w_.CommonDialog1;
-    dialog.setFilter(game::texts::kPictureFilter);
-    dialog.setDialogTitle(game::texts::kPictureDialogTitle);
+    dialog.setFilter(game::Translated(game::texts::kPictureFilter));
+    dialog.setDialogTitle(game::Translated(game::texts::kPictureDialogTitle));
     dialog.setFileName("");
     // A decoder gets ready while the player chooses.
     dx::StartPictureDecodersAhead(1);
@@ -64,7 +64,7 @@ bool PictureOpening::OpenPictureFile(const std::string& file)
 void PictureOpening::Failed()
 {
     if (forms::DialogBackend* dialogs = w_.form.dialogs())
-        dialogs->messageBox(game::texts::kPictureUnreadable, game::texts::kApplicationTitle);
+        dialogs->messageBox(game::Translated(game::texts::kPictureUnreadable), game::texts::kApplicationTitle);
     ShowAllPieces();
     shell_.Running = true;
 }

@@ -100,8 +100,8 @@ void BackgroundMusic::OnMnuBGMOFFClick()
 void BackgroundMusic::OnMnuSentakuClick()
 {
     forms::CommonDialog& dialog = controls_.CommonDialog1;
-    dialog.setFilter(game::texts::kSongFilter);
-    dialog.setDialogTitle(game::texts::kSongDialogTitle);
+    dialog.setFilter(game::Translated(game::texts::kSongFilter));
+    dialog.setDialogTitle(game::Translated(game::texts::kSongDialogTitle));
     dialog.setFileName("");
     dialog.showOpen();
     if (dialog.fileName().empty()) return;

@@ -4,7 +4,8 @@
 set -eu
 
 packages="cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libsdl2-dev libfluidsynth-dev
-timgm6mb-soundfont fonts-ipafont-gothic qt6-translations-l10n"
+timgm6mb-soundfont fonts-ipafont-gothic qt6-translations-l10n
+qt6-tools-dev qt6-l10n-tools"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages libgtest-dev libgmock-dev libbenchmark-dev"
   # A second General MIDI sound font, which the music tests run with as well.

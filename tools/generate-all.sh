@@ -41,12 +41,17 @@ bmp24() {
 echo "pictures"
 draw sori sori.py
 bmp24 "$WORK/sori.png" "$DATA/sori.bmp"
+# The pictures with words, in Japanese and with the same drawing in English.
 for frame in 1 2; do
     suffix=$([ "$frame" = 1 ] && echo "" || echo 2)
     draw "clear-beginner-$frame" clear.py beginner "$frame"
     bmp24 "$WORK/clear-beginner-$frame.png" "$DATA/初級クリア(1)$suffix.bmp"
     draw "clear-game-$frame" clear.py game "$frame"
     bmp24 "$WORK/clear-game-$frame.png" "$DATA/ゲームクリア(1)$suffix.bmp"
+    draw "clear-beginner-$frame-en" clear.py beginner "$frame" en
+    bmp24 "$WORK/clear-beginner-$frame-en.png" "$DATA/EasyClear(1)$suffix.bmp"
+    draw "clear-game-$frame-en" clear.py game "$frame" en
+    bmp24 "$WORK/clear-game-$frame-en.png" "$DATA/GameClear(1)$suffix.bmp"
 done
 draw background background.py
 convert "$WORK/background.png" -strip -sampling-factor 1x1 -quality 92 "$RES/background.jpg"
@@ -55,6 +60,11 @@ for badge in logo stage-beginner stage-advanced; do
     draw "$badge" badges.py "${badge#stage-}"
     bmp24 "$WORK/$badge.png" "$RES/$badge.bmp"
     bmp24 "$WORK/$badge-2x.png" "$RES/$badge@2x.bmp"
+done
+for badge in stage-beginner stage-advanced; do
+    draw "$badge-en" badges.py "${badge#stage-}" en
+    bmp24 "$WORK/$badge-en.png" "$RES/$badge-en.bmp"
+    bmp24 "$WORK/$badge-en-2x.png" "$RES/$badge-en@2x.bmp"
 done
 
 echo "icons"

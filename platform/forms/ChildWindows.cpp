@@ -16,7 +16,7 @@ namespace {
 void SpeakAs(QWidget& widget, const Control& control)
 {
     widget.setAccessibleName(QString::fromStdString(control.accessibleName()));
-    widget.setAccessibleDescription(QString::fromUtf8(control.accessibleDescription()));
+    widget.setAccessibleDescription(QString::fromStdString(control.accessibleDescription()));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace forms {
 
 CommandButton::CommandButton(std::string name, WindowHandle handle, Accessible accessible)
-    : Control(std::move(name), ControlKind::CommandButton, accessible), handle_(handle)
+    : Control(std::move(name), ControlKind::CommandButton, std::move(accessible)), handle_(handle)
 {
 }
 

@@ -3,9 +3,20 @@
 #include <algorithm>
 
 namespace forms {
+namespace {
+
+// Without the blanks and line breaks that place a caption.
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \r\n");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \r\n") - first + 1);
+}
+
+}  // namespace
 
 Control::Control(std::string name, ControlKind kind, Accessible accessible)
-    : name_(std::move(name)), kind_(kind), accessible_(accessible)
+    : name_(std::move(name)), kind_(kind), accessible_(std::move(accessible))
 {
 }
 
@@ -60,12 +71,10 @@ std::string Control::accessibleName() const
     std::string name = accessible_.name;
     const std::size_t slot = name.find("%1");
     if (slot == std::string::npos) return name;
-    const std::size_t first = caption_.find_first_not_of(" \r\n");
-    const std::size_t last = caption_.find_last_not_of(" \r\n");
-    std::string shown = first == std::string::npos ? "" : caption_.substr(first, last - first + 1);
+    std::string shown = caption_ == name_ ? "" : Trimmed(caption_);
     // A caption on two lines is read as one.
     std::replace(shown.begin(), shown.end(), '\r', ' ');
-    return name.replace(slot, 2, shown);
+    return Trimmed(name.replace(slot, 2, shown));
 }
 
 void Control::addObserver(ControlObserver* observer) { observers_.push_back(observer); }

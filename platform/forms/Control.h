@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/Types.h"
@@ -21,8 +22,8 @@ enum class ControlKind { PictureBox, Image, Label, CommandButton };
 // What a screen reader says of a control: its name, in which "%1" stands for
 // the caption as shown, and what the control is for.
 struct Accessible {
-    const char* name = "";
-    const char* description = "";
+    std::string name;
+    std::string description;
 };
 
 // What every control of the window has: a name from the design, a place in
@@ -64,9 +65,10 @@ public:
     void setCaption(std::string caption);
 
     // The name with the caption put in, trimmed of the blanks that place it
-    // and with its lines joined.
+    // and with its lines joined. A caption that is still the design's
+    // placeholder (the control's own name) is left out.
     std::string accessibleName() const;
-    const char* accessibleDescription() const { return accessible_.description; }
+    const std::string& accessibleDescription() const { return accessible_.description; }
 
     void addObserver(ControlObserver* observer);
     void removeObserver(ControlObserver* observer);

@@ -15,9 +15,10 @@ constexpr std::size_t kMaxHelpFileBytes = 4 * 1024 * 1024;
 
 }  // namespace
 
-HelpWindow::HelpWindow()
+HelpWindow::HelpWindow(const QString& title, const QString& missingFileHeading)
+    : missingFileHeading_(missingFileHeading)
 {
-    setWindowTitle(QStringLiteral("ヘルプ"));
+    setWindowTitle(title);
     setOpenExternalLinks(false);
     setOpenLinks(true);
     resize(560, 620);
@@ -34,7 +35,8 @@ void HelpWindow::showTopic(const QString& helpFile, int context)
         setHtml(QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size())));
         scrollToAnchor(anchorFor(context));
     } else {
-        setHtml(QStringLiteral("<h2>ヘルプファイルが見つかりません</h2><p>%1</p>").arg(helpFile.toHtmlEscaped()));
+        setHtml(QStringLiteral("<h2>%1</h2><p>%2</p>")
+                    .arg(missingFileHeading_.toHtmlEscaped(), helpFile.toHtmlEscaped()));
     }
     show();
     raise();

@@ -10,7 +10,7 @@ enum class Alignment { Left, Center };
 class Label final : public Control {
 public:
     explicit Label(std::string name, Accessible accessible = {})
-        : Control(std::move(name), ControlKind::Label, accessible)
+        : Control(std::move(name), ControlKind::Label, std::move(accessible))
     {
     }
 

@@ -3,7 +3,7 @@
 namespace forms {
 
 PictureBox::PictureBox(std::string name, WindowHandle handle, Accessible accessible)
-    : Control(std::move(name), ControlKind::PictureBox, accessible), handle_(handle)
+    : Control(std::move(name), ControlKind::PictureBox, std::move(accessible)), handle_(handle)
 {
 }
 

@@ -30,7 +30,7 @@ std::optional<std::string> QtDialogs::openFile(const std::string& filter, const 
 void QtDialogs::showHelp(const std::string& helpFile, int context)
 {
     if (!help_) {
-        help_ = std::make_unique<HelpWindow>();
+        help_ = std::make_unique<HelpWindow>(QString::fromStdString(helpTitle_), QString::fromStdString(helpMissing_));
         placeBesideGame(*help_);
     }
     help_->showTopic(QString::fromStdString(helpFile), context);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/forms/DialogBackend.h"
 
@@ -23,6 +25,12 @@ public:
     HelpWindow* helpWindow() const { return help_.get(); }
     // The help window keeps off this widget (the board) when the screen allows.
     void setHelpKeepsClearOf(QWidget* widget) { keepClear_ = widget; }
+    // The help window's title and what it shows for a missing help file.
+    void setHelpTexts(std::string title, std::string missingFileHeading)
+    {
+        helpTitle_ = std::move(title);
+        helpMissing_ = std::move(missingFileHeading);
+    }
 
 private:
     void placeBesideGame(QWidget& window) const;
@@ -30,6 +38,8 @@ private:
     QWidget* parent_;
     std::unique_ptr<HelpWindow> help_;
     QWidget* keepClear_ = nullptr;
+    std::string helpTitle_;
+    std::string helpMissing_;
 };
 
 }  // namespace forms

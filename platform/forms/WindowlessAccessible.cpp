@@ -15,7 +15,7 @@ public:
     explicit ClientAreaAccessible(ClientArea* area) : QAccessibleWidget(area, QAccessible::Client)
     {
         for (const Control* control : area->form().controls()) {
-            if (control->isChildWindow() || *control->accessibleDescription() == '\0') continue;
+            if (control->isChildWindow() || control->accessibleDescription().empty()) continue;
             labels_.push_back(QAccessible::registerAccessibleInterface(new WindowlessAccessible(*control, area)));
         }
     }
@@ -79,7 +79,7 @@ QAccessibleInterface* WindowlessAccessible::parent() const
 QString WindowlessAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name) return QString::fromStdString(control_.accessibleName());
-    if (kind == QAccessible::Description) return QString::fromUtf8(control_.accessibleDescription());
+    if (kind == QAccessible::Description) return QString::fromStdString(control_.accessibleDescription());
     return QString();
 }
 

@@ -28,6 +28,9 @@ Result RunProgram(const QStringList& arguments, const Environment& adjust)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.remove(QStringLiteral("SORATOPI_DEBUG"));
+    // The desktop's language decides the program's: none unless a case gives one.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     // No sound card, as on a build machine: the audio probe must stay quiet too.
     environment.remove(QStringLiteral("SDL_AUDIODRIVER"));
     if (adjust) adjust(environment);
@@ -63,9 +66,38 @@ void NoDisplay(QProcessEnvironment& environment)
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65000"));
 }
 
+// A desktop whose languages are `languages` (LANGUAGE's list) in the locale `lang`.
+Environment Desktop(const char* lang, const char* languages = "")
+{
+    return [lang, languages](QProcessEnvironment& environment) {
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+        if (*languages) environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(languages));
+    };
+}
+
+Environment NoDisplayInEnglish()
+{
+    return [](QProcessEnvironment& environment) {
+        NoDisplay(environment);
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    };
+}
+
 bool WholeMatch(const QString& pattern, const QString& text)
 {
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+}
+
+template <std::size_t N>
+void RunCases(const Case (&cases)[N])
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result result = RunProgram(c.arguments, c.environment);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_TRUE(WholeMatch(c.out, result.out)) << result.out.toStdString();
+        EXPECT_TRUE(WholeMatch(c.err, result.err)) << result.err.toStdString();
+    }
 }
 
 TEST(CommandLine, eachArgumentListGivesItsOutputAndStatus)
@@ -94,13 +126,35 @@ TEST(CommandLine, eachArgumentListGivesItsOutputAndStatus)
          },
          1, "", noDisplay},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Result result = RunProgram(c.arguments, c.environment);
-        EXPECT_EQ(result.status, c.status);
-        EXPECT_TRUE(WholeMatch(c.out, result.out)) << result.out.toStdString();
-        EXPECT_TRUE(WholeMatch(c.err, result.err)) << result.err.toStdString();
-    }
+    RunCases(cases);
+}
+
+// The usage in the desktop's language where the game speaks it, in Japanese
+// elsewhere, and in the language the command line names above all.
+TEST(CommandLine, speaksTheDesktopsLanguageOrTheOneAskedFor)
+{
+    const QString japaneseUsage = R"(使い方: .*soratopi \[オプション\] \[絵\]\n(.*\n)*  --language <言語> +遊ぶ言語: .*\n(.*\n)*)";
+    const QString englishUsage =
+        R"(Usage: .*soratopi \[options\] \[picture\]\n(.*\n)*  --language <language> +The language to play in: .*\n(.*\n)*)";
+    const QString englishNoDisplay =
+        QRegularExpression::escape(QStringLiteral("Soratopi: cannot connect to a display to open the window "
+                                                  "(check DISPLAY and QT_QPA_PLATFORM).\n"));
+    const Case cases[] = {
+        {"ja", {"--help"}, Desktop("ja_JP.UTF-8"), 0, japaneseUsage, ""},
+        {"en", {"--help"}, Desktop("en_US.UTF-8"), 0, englishUsage, ""},
+        {"C", {"--help"}, Desktop("C"), 0, japaneseUsage, ""},
+        {"POSIX", {"--help"}, Desktop("POSIX"), 0, japaneseUsage, ""},
+        {"de", {"--help"}, Desktop("de_DE.UTF-8"), 0, japaneseUsage, ""},
+        {"de, then en", {"--help"}, Desktop("de_DE.UTF-8", "de:en"), 0, englishUsage, ""},
+        {"ja before en", {"--help"}, Desktop("en_US.UTF-8", "ja:en"), 0, japaneseUsage, ""},
+        {"en asked for", {"--language", "en", "--help"}, Desktop("ja_JP.UTF-8"), 0, englishUsage, ""},
+        {"ja asked for", {"--language=ja", "--help"}, Desktop("en_US.UTF-8"), 0, japaneseUsage, ""},
+        {"en version", {"--version"}, Desktop("en_US.UTF-8"), 0, R"(Soratopi \(soratopi\) \d+\.\d+\.\d+\n)", ""},
+        {"an unknown language", {"--language", "fr"}, {}, 2, "", R"(言語は ja か en で指定してください。\n使い方: (.*\n)+)"},
+        {"en without a display", {}, NoDisplayInEnglish(), 1, "", englishNoDisplay},
+        {"en, a quiet start", {"--quit-after-first-frame"}, Desktop("en_US.UTF-8"), 0, "", ""},
+    };
+    RunCases(cases);
 }
 
 // Under a low limit on processes the game cannot start every thread it

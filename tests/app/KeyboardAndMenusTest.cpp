@@ -150,4 +150,23 @@ TEST_F(KeyboardAndMenus, aScreenReaderHearsTheCountersTheScoreAndEveryButton)
     EXPECT_NE(FindNamed(area, QStringLiteral("努力が 足りません！！")), nullptr) << "two lines read as one";
 }
 
+// Before the first result the score label still holds the design's
+// placeholder caption: a screen reader hears what the label is, never a
+// control's design name.
+TEST_F(KeyboardAndMenus, aScreenReaderNeverHearsADesignName)
+{
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(view.clientArea());
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(w.Label2.caption(), "Label2");
+    EXPECT_NE(FindNamed(area, QStringLiteral("正解率")), nullptr) << "the score label by its role alone";
+    for (int i = 0; i < area->childCount(); ++i) {
+        const QString spoken = area->child(i)->text(QAccessible::Name);
+        for (const forms::Control* control : w.form.controls()) {
+            EXPECT_FALSE(spoken.contains(QString::fromStdString(control->name()))) << spoken.toStdString();
+        }
+    }
+    w.Label2.setCaption(" 12/16 = 75%");
+    EXPECT_NE(FindNamed(area, QStringLiteral("正解率 12/16 = 75%")), nullptr) << "and with the score once there is one";
+}
+
 }  // namespace

@@ -74,9 +74,17 @@ TEST(DataFiles, bitmapsAreUncompressedBottomUp24BitPicturesOfTheirBoxSizes)
         {"data/初級クリア(1)2.bmp", 322, 200},
         {"data/ゲームクリア(1).bmp", 322, 200},
         {"data/ゲームクリア(1)2.bmp", 322, 200},
+        {"data/EasyClear(1).bmp", 322, 200},
+        {"data/EasyClear(1)2.bmp", 322, 200},
+        {"data/GameClear(1).bmp", 322, 200},
+        {"data/GameClear(1)2.bmp", 322, 200},
         {"app/resources/logo.bmp", 200, 43},
         {"app/resources/stage-beginner.bmp", 70, 36},
         {"app/resources/stage-advanced.bmp", 70, 40},
+        {"app/resources/stage-beginner-en.bmp", 70, 36},
+        {"app/resources/stage-advanced-en.bmp", 70, 40},
+        {"app/resources/stage-beginner-en@2x.bmp", 140, 72},
+        {"app/resources/stage-advanced-en@2x.bmp", 140, 80},
     };
     for (const BitmapCase& c : cases) {
         const std::vector<std::uint8_t> b = ReadBytes(kSource + "/" + c.path);
@@ -357,11 +365,41 @@ TEST(DataFiles, carryingCursorHasADarkOutlineAndALightRim)
     EXPECT_GT(light, 40);
 }
 
+struct HelpCase {
+    const char* file;
+    // Words the overview names, and words the whole help names: the game's own.
+    std::vector<const char*> overview;
+    std::vector<const char*> words;
+};
+
+void ExpectHelp(const HelpCase& c);
+
 // The help opens at context number 1, so that topic comes first; every
-// other topic has a number of its own.
+// other topic has a number of its own. Each language's help names the
+// buttons, messages and menus as that language shows them.
 TEST(DataFiles, helpStartsWithTheOverviewAndNumbersEveryTopicOnce)
 {
-    const std::vector<std::uint8_t> bytes = ReadBytes(kSource + "/help/Soratopi.hlp");
+    const HelpCase cases[] = {
+        {"help/Soratopi.hlp",
+         {"初級", "上級", "表示"},
+         {"自動", "あと一歩！！", "残念！！", "もうひとがんばり！！", "努力が", "もう一度", "このステージを最初から",
+          "正解表示", "同じ絵で最初から", "別の絵で最初から", "M キー", "再生", "停止", "曲の選択",
+          "ピクチャ読み込み", "BMP", "JPEG", "GIF"}},
+        {"help/Soratopi_en.hlp",
+         {"Easy", "Hard", "Show"},
+         {"Auto", "So close!!", "Too bad!!", "Keep trying!!", "Not enough effort!!", "Again", "Restart this stage",
+          "Answer", "Same picture", "New picture", "M key", "Play", "Stop", "Choose song...", "Open picture", "BMP",
+          "JPEG", "GIF"}},
+    };
+    for (const HelpCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        ExpectHelp(c);
+    }
+}
+
+void ExpectHelp(const HelpCase& c)
+{
+    const std::vector<std::uint8_t> bytes = ReadBytes(kSource + "/" + c.file);
     const std::string help(bytes.begin(), bytes.end());
     ASSERT_FALSE(help.empty());
     EXPECT_TRUE(QString::fromUtf8(help.c_str()).toUtf8().toStdString() == help) << "valid UTF-8";
@@ -372,12 +410,8 @@ TEST(DataFiles, helpStartsWithTheOverviewAndNumbersEveryTopicOnce)
     ASSERT_GE(numbers.size(), 2u);
     for (std::size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1);
     const std::string overview = help.substr(0, help.find("<a name=\"context-2\""));
-    for (const char* words : {"初級", "上級", "表示"})
-        EXPECT_NE(overview.find(words), std::string::npos) << words;
-    for (const char* words : {"自動", "あと一歩！！", "残念！！", "もうひとがんばり！！", "努力が", "もう一度",
-                              "このステージを最初から", "正解表示", "同じ絵で最初から", "別の絵で最初から",
-                              "M キー", "再生", "停止", "曲の選択", "ピクチャ読み込み", "BMP", "JPEG", "GIF"})
-        EXPECT_NE(help.find(words), std::string::npos) << words;
+    for (const char* words : c.overview) EXPECT_NE(overview.find(words), std::string::npos) << words;
+    for (const char* words : c.words) EXPECT_NE(help.find(words), std::string::npos) << words;
 }
 
 }  // namespace

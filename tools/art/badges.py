@@ -1,6 +1,8 @@
 """Draws the small pictures of the window: the two stage badges and the logo.
 
-Usage: badges.py beginner|advanced|logo > picture.svg
+Usage: badges.py beginner|advanced|logo [ja|en] > picture.svg
+The stage badges' word is Japanese unless English is asked for; the logo
+always shows the game's Japanese name.
 The badges sit on the snow-white plate of the background, so their corners
 are painted in the plate's colour; the logo stands on its own dark banner.
 """
@@ -10,6 +12,9 @@ import sys
 from svgkit import *  # noqa: F401,F403 - the shared palette and shapes
 
 PLATE = "#f4f8ff"  # the colour of the background's top left plate
+
+# The stage badges' word, by language.
+WORDS = {"ja": {"beginner": "初級", "advanced": "上級"}, "en": {"beginner": "Easy", "advanced": "Hard"}}
 
 
 def badge(width, height, text, face, face_deep, ornament):
@@ -27,12 +32,12 @@ def badge(width, height, text, face, face_deep, ornament):
         svg_close()])
 
 
-def beginner():
-    return badge(70, 36, "初級", "#3fbf86", "#1d7a55", snowflake(13, 18, 6.5, "#ffffff", 1.6, 1))
+def beginner(word):
+    return badge(70, 36, word, "#3fbf86", "#1d7a55", snowflake(13, 18, 6.5, "#ffffff", 1.6, 1))
 
 
-def advanced():
-    return badge(70, 40, "上級", "#e2464f", RED_DEEP, star(13, 20, 8, GOLD, 0.45)
+def advanced(word):
+    return badge(70, 40, word, "#e2464f", RED_DEEP, star(13, 20, 8, GOLD, 0.45)
                  + star(13, 20, 4, "#fff3b0", 0.45))
 
 
@@ -57,4 +62,7 @@ def logo():
 
 
 if __name__ == "__main__":
-    print({"beginner": beginner, "advanced": advanced, "logo": logo}[sys.argv[1]](), end="")
+    kind = sys.argv[1]
+    language = sys.argv[2] if len(sys.argv) > 2 else "ja"
+    print(logo() if kind == "logo" else {"beginner": beginner, "advanced": advanced}[kind](WORDS[language][kind]),
+          end="")

@@ -1,6 +1,7 @@
 """Draws the frames of the two clear animations, 322 x 200 each.
 
-Usage: clear.py beginner|game 1|2 > frame.svg
+Usage: clear.py beginner|game 1|2 [ja|en] > frame.svg
+The words are Japanese unless English is asked for; the pictures are the same.
 The game shows the two frames of a pair in turn every 200 ms, so the second
 frame moves the sparkles (and the fireworks) on and lights the title in the
 other colour: together they twinkle.
@@ -12,6 +13,12 @@ import sys
 from svgkit import *  # noqa: F401,F403 - the shared palette and shapes
 
 W, H = 322, 200
+
+# The title and the line under it, by language.
+WORDS = {
+    "ja": {"beginner": ("初級クリア！", "上級ステージへ"), "game": ("ゲームクリア！", "おめでとう！")},
+    "en": {"beginner": ("Easy clear!", "On to the hard stage"), "game": ("Game clear!", "Congratulations!")},
+}
 
 
 def frame_ground(rng):
@@ -87,7 +94,8 @@ def firework(cx, cy, radius, colour, phase):
     return "".join(out)
 
 
-def beginner(phase):
+def beginner(phase, words):
+    title, line = words
     rng = seeded("beginner-clear")
     title_fill, title_edge = (("url(#titleGold)", RED_DEEP), ("url(#titleWhite)", "#1d7a55"))[phase]
     return "".join([
@@ -101,13 +109,14 @@ def beginner(phase):
         sparkles(seeded("beginner-sparkles"), 26, phase, (14, 14, W - 14, 170)),
         little_sleigh(40 + phase * 8, 176, 0.55),
         snowflake(292, 178, 9, SNOW_DEEP, 1.6), snowflake(22, 150, 6, "#ffffff", 1.2),
-        outlined_text(161, 108, "初級クリア！", 44, title_fill, title_edge, 8, letter_spacing=1),
-        outlined_text(161, 142, "上級ステージへ", 20, "#ffffff", SKY_TOP, 5),
+        outlined_text(161, 108, title, 44, title_fill, title_edge, 8, letter_spacing=1),
+        outlined_text(161, 142, line, 20, "#ffffff", SKY_TOP, 5),
         border(),
         svg_close()])
 
 
-def game(phase):
+def game(phase, words):
+    title, line = words
     rng = seeded("game-clear")
     title_fill, title_edge = (("url(#titleGold)", RED_DEEP), ("url(#titleRose)", "#5a1a7a"))[phase]
     bursts = [(58, 48, 38, "#ff6fa8"), (262, 44, 40, "#6fd8ff"), (160, 30, 28, GOLD), (292, 120, 24, "#8cff9c"),
@@ -125,8 +134,8 @@ def game(phase):
         sparkles(seeded("game-sparkles"), 30, phase, (14, 14, W - 14, 176)),
         glow(246, 160, 30, "glowMoon"),
         little_sleigh(178 + phase * 10, 180 - phase * 4, 0.6),
-        outlined_text(161, 116, "ゲームクリア！", 40, title_fill, title_edge, 8),
-        outlined_text(161, 148, "おめでとう！", 22, "#ffffff", SKY_TOP, 5),
+        outlined_text(161, 116, title, 40, title_fill, title_edge, 8),
+        outlined_text(161, 148, line, 22, "#ffffff", SKY_TOP, 5),
         star(24, 24, 9, GOLD, 0.45), star(298, 176, 9, GOLD, 0.45),
         border(),
         svg_close()])
@@ -134,4 +143,5 @@ def game(phase):
 
 if __name__ == "__main__":
     kind, frame = sys.argv[1], int(sys.argv[2])
-    print({"beginner": beginner, "game": game}[kind](frame - 1), end="")
+    language = sys.argv[3] if len(sys.argv) > 3 else "ja"
+    print({"beginner": beginner, "game": game}[kind](frame - 1, WORDS[language][kind]), end="")

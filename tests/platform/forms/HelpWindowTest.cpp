@@ -5,15 +5,20 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "game/Texts.h"
 #include "platform/forms/HelpWindow.h"
 
 namespace {
+
+// The help window's words, as the game gives them.
+const QString kTitle = QString::fromUtf8(game::texts::kHelpTitle);
+const QString kMissing = QString::fromUtf8(game::texts::kHelpFileMissing);
 
 const QString kHelpFile = QStringLiteral(SORATOPI_SOURCE_DIR "/help/Soratopi.hlp");
 
 TEST(HelpWindow, opensTheHelpFileAtTheTopicOfTheContextNumber)
 {
-    forms::HelpWindow help;
+    forms::HelpWindow help{kTitle, kMissing};
     help.showTopic(kHelpFile, 1);
     EXPECT_TRUE(help.isVisible());
     EXPECT_TRUE(help.toPlainText().contains(QStringLiteral("ソラトピース")));
@@ -27,7 +32,7 @@ TEST(HelpWindow, opensTheHelpFileAtTheTopicOfTheContextNumber)
 // The help viewer handles a missing file itself; the game is not told.
 TEST(HelpWindow, saysSoWhenTheHelpFileIsMissing)
 {
-    forms::HelpWindow help;
+    forms::HelpWindow help{kTitle, kMissing};
     help.showTopic(QStringLiteral("/nonexistent/Soratopi.hlp"), 1);
     EXPECT_TRUE(help.isVisible());
     EXPECT_TRUE(help.toPlainText().contains(QStringLiteral("見つかりません")));
@@ -45,7 +50,7 @@ TEST(HelpWindow, takesASpecialFileInTheHelpFilesPlaceForAMissingOne)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.hlp")));
 
     for (const QString& special : {fifo, folder.filePath(QStringLiteral("folder.hlp")), QStringLiteral("/dev/zero")}) {
-        forms::HelpWindow help;
+        forms::HelpWindow help{kTitle, kMissing};
         help.showTopic(special, 1);
         EXPECT_TRUE(help.isVisible()) << special.toStdString();
         EXPECT_TRUE(help.toPlainText().contains(QStringLiteral("見つかりません"))) << special.toStdString();

@@ -1,0 +1,286 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>soratopi</name>
+    <message>
+        <source>ソラトピース</source>
+        <translation>Soratopi</translation>
+    </message>
+    <message>
+        <source>もう一度</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>同じ絵で最初から</source>
+        <translation>Same picture</translation>
+    </message>
+    <message>
+        <source>ピクチャ読み込み</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>別の絵で最初から</source>
+        <translation>New picture</translation>
+    </message>
+    <message>
+        <source>正解表示</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Auto</translation>
+    </message>
+    <message numerus="yes">
+        <source>回目</source>
+        <translation>
+            <numerusform>try</numerusform>
+            <numerusform>tries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>残り&#x3000;&#x3000;&#x3000;パネル</source>
+        <translation>Still         to go</translation>
+    </message>
+    <message>
+        <source>初級ステージ</source>
+        <translation>Easy stage</translation>
+    </message>
+    <message>
+        <source>正解率</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>あと一歩！！</source>
+        <translation>So close!!</translation>
+    </message>
+    <message>
+        <source>残念！！</source>
+        <translation>Too bad!!</translation>
+    </message>
+    <message>
+        <source>もうひとがんばり！！</source>
+        <translation>Keep trying!!</translation>
+    </message>
+    <message>
+        <source>努力が<byte value="xd"/>足りません！！</source>
+        <translation>Not enough<byte value="xd"/>effort!!</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>このステージを最初から</source>
+        <translation>Restart this stage</translation>
+    </message>
+    <message>
+        <source>BGM</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>曲の選択</source>
+        <translation>Choose song...</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>ピクチャファイル(*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif</source>
+        <translation>Picture files(*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif</translation>
+    </message>
+    <message>
+        <source>ピクチャの読み込み</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>読み込もうとしたファイルは読み込めません。別のファイルを読み込んでください。</source>
+        <translation>The file cannot be read. Please open another file.</translation>
+    </message>
+    <message>
+        <source>Midiファイル(*.mid)|*.mid</source>
+        <translation>MIDI files(*.mid)|*.mid</translation>
+    </message>
+    <message>
+        <source>ＢＧＭの選択</source>
+        <translation>Choose music</translation>
+    </message>
+    <message>
+        <source>ヘルプファイルが見つかりません</source>
+        <translation>Help file not found</translation>
+    </message>
+    <message>
+        <source>ソラトピースを起動できません。
+</source>
+        <translation>Soratopi cannot start.
+</translation>
+    </message>
+    <message>
+        <source>このファイルが見つかりません。</source>
+        <translation>This file is missing.</translation>
+    </message>
+    <message>
+        <source>このファイルを読み込めません。</source>
+        <translation>This file cannot be read.</translation>
+    </message>
+    <message>
+        <source>画面と音の準備ができませんでした。</source>
+        <translation>The screen and the sound could not be set up.</translation>
+    </message>
+    <message>
+        <source>ソラトピース: ウィンドウを開く画面に接続できません (DISPLAY と QT_QPA_PLATFORM を確かめてください)。
+</source>
+        <translation>Soratopi: cannot connect to a display to open the window (check DISPLAY and QT_QPA_PLATFORM).
+</translation>
+    </message>
+    <message>
+        <source>ソラトピース — 見えないピースで絵を組み立てるジグソーパズル</source>
+        <translation>Soratopi — a jigsaw puzzle put together with pieces you cannot see</translation>
+    </message>
+    <message>
+        <source>絵</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>最初のパズルにする絵のファイル (BMP, JPEG, GIF など)</source>
+        <translation>The picture file of the first puzzle (BMP, JPEG, GIF and more)</translation>
+    </message>
+    <message>
+        <source>使い方を表示して終わります。</source>
+        <translation>Shows this usage and ends.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示して終わります。</source>
+        <translation>Shows the version and ends.</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>遊ぶ言語: ja (日本語) か en (英語)。ふだんはデスクトップの言語に従います。</source>
+        <translation>The language to play in: ja (Japanese) or en (English). Otherwise the desktop&apos;s language decides.</translation>
+    </message>
+    <message>
+        <source>言語は ja か en で指定してください。</source>
+        <translation>Give the language as ja or en.</translation>
+    </message>
+    <message>
+        <source>絵のファイルは一つだけ指定できます。</source>
+        <translation>Only one picture file can be given.</translation>
+    </message>
+    <message>
+        <source>ソラトピース (soratopi)</source>
+        <translation>Soratopi (soratopi)</translation>
+    </message>
+    <message>
+        <source>置いたパネルを表示して採点します</source>
+        <translation>Shows the pieces on the board and scores them</translation>
+    </message>
+    <message>
+        <source>残りのパネルを空いたマスに自動で置きます</source>
+        <translation>Puts the remaining pieces into the free cells</translation>
+    </message>
+    <message>
+        <source>絵を読み込みます。上級ステージで失敗したあとは正解を表示します</source>
+        <translation>Opens a picture. After a miss at the hard stage, shows the answer</translation>
+    </message>
+    <message>
+        <source>このステージをもう一度遊びます。ゲームクリアのあとは同じ絵で最初から遊びます</source>
+        <translation>Plays this stage again. After the game is cleared, starts over with the same picture</translation>
+    </message>
+    <message>
+        <source>ゲームを終了します</source>
+        <translation>Quits the game</translation>
+    </message>
+    <message>
+        <source>盤面</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>パネルを置く 4 × 4 のマス。置いたパネルは表示するまで見えません</source>
+        <translation>The 4 × 4 cells for the pieces. A piece put here stays unseen until shown</translation>
+    </message>
+    <message>
+        <source>ソラトピース ロゴ</source>
+        <translation>Soratopi logo</translation>
+    </message>
+    <message>
+        <source>ゲームクリアのしるし</source>
+        <translation>The sign of a cleared game</translation>
+    </message>
+    <message>
+        <source>残り %1 パネル</source>
+        <translation>%1 pieces left</translation>
+    </message>
+    <message>
+        <source>まだ置いていないパネルの数</source>
+        <translation>The number of pieces not yet put on the board</translation>
+    </message>
+    <message>
+        <source>%1 回目</source>
+        <translation>Try %1</translation>
+    </message>
+    <message>
+        <source>このステージの挑戦回数</source>
+        <translation>The number of tries at this stage</translation>
+    </message>
+    <message>
+        <source>正解率 %1</source>
+        <translation>Score %1</translation>
+    </message>
+    <message>
+        <source>正しいマスに置いたパネルの数と正解率</source>
+        <translation>The pieces in their right cells, and their share</translation>
+    </message>
+    <message>
+        <source>結果のひとこと</source>
+        <translation>A word on the result</translation>
+    </message>
+    <message>
+        <source>Soratopi.hlp</source>
+        <translation>Soratopi_en.hlp</translation>
+    </message>
+    <message>
+        <source>data\初級クリア(1).bmp</source>
+        <translation>data\EasyClear(1).bmp</translation>
+    </message>
+    <message>
+        <source>data\初級クリア(1)2.bmp</source>
+        <translation>data\EasyClear(1)2.bmp</translation>
+    </message>
+    <message>
+        <source>data\ゲームクリア(1).bmp</source>
+        <translation>data\GameClear(1).bmp</translation>
+    </message>
+    <message>
+        <source>data\ゲームクリア(1)2.bmp</source>
+        <translation>data\GameClear(1)2.bmp</translation>
+    </message>
+    <message>
+        <source>:/design/stage-beginner.bmp</source>
+        <translation>:/design/stage-beginner-en.bmp</translation>
+    </message>
+    <message>
+        <source>:/design/stage-advanced.bmp</source>
+        <translation>:/design/stage-advanced-en.bmp</translation>
+    </message>
+</context>
+</TS>
