@@ -282,5 +282,13 @@
         <source>:/design/stage-advanced.bmp</source>
         <translation>:/design/stage-advanced-en.bmp</translation>
     </message>
+    <message>
+        <source>ファイル</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>音楽に使う General MIDI のサウンドフォント (SF2, SF3)。指定がなければ SDL_SOUNDFONTS の一覧、/usr/share/sounds/sf2/default-GM.sf2、/usr/share/sounds/sf3/default-GM.sf3、FluidSynth の既定の順に、読めるものを使います。</source>
+        <translation>The General MIDI sound font (SF2, SF3) for the music. Without it, the first that loads of the SDL_SOUNDFONTS list, /usr/share/sounds/sf2/default-GM.sf2, /usr/share/sounds/sf3/default-GM.sf3 and FluidSynth&apos;s default.</translation>
+    </message>
 </context>
 </TS>
