@@ -1,11 +1,10 @@
 #!/bin/sh
-# Builds the game and its tests (installing what they need), runs the tests
-# headless, builds the Debian package and checks what it installs; then the
-# same tests under the sanitizers, and the fuzz targets.
+# What to run before a commit: builds the game and its tests (installing what
+# they need), runs the tests headless, then builds the Debian package and
+# checks it (scripts/check-package.sh). CI runs this, then scripts/sanitize.sh.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --tests
 ./scripts/build.sh
 (cd build && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$(nproc)")
 ./scripts/check-package.sh
-./scripts/sanitize.sh
