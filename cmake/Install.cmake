@@ -8,9 +8,9 @@
 include(GNUInstallDirs)
 
 set(SORATOPI_APP_ID io.github.soratopi.soratopi)
-set(SORATOPI_INSTALL_GAMEDATADIR "${CMAKE_INSTALL_DATADIR}/soratopi" CACHE PATH
+set(SORATOPI_INSTALL_GAMEDATADIR "${CMAKE_INSTALL_DATADIR}/soratopi" CACHE STRING
   "The game's data/ folder and help file (relative to the prefix)")
-set(SORATOPI_INSTALL_HELPERDIR "${CMAKE_INSTALL_LIBEXECDIR}/soratopi" CACHE PATH
+set(SORATOPI_INSTALL_HELPERDIR "${CMAKE_INSTALL_LIBEXECDIR}/soratopi" CACHE STRING
   "The programs that the game starts, not a person (relative to the prefix)")
 set(SORATOPI_ICON_SIZES 16 22 24 32 48 64 128 256)
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the Debian package with Debian's tools (dpkg-buildpackage, debhelper)
 # and checks it:
-# - lintian finds no error and no warning, and no missing hardening even
+# - every compile and link line has Debian's hardening flags (blhc), and
+#   lintian finds no error and no warning, and no missing hardening even
 #   among its informational tags;
 # - the launcher and the metainfo pass their validators;
 # - installed by apt, the game starts from /usr/games, opens a picture with
@@ -43,15 +44,25 @@ package="soratopi_${version}_${arch}.deb"
 outputs="$package soratopi-dbgsym_${version}_${arch}.deb soratopi_${version}_${arch}.buildinfo
 soratopi_${version}_${arch}.changes"
 echo "Building $package"
-# The compiler cache holds build/'s objects, compiled with the same flags.
-PATH="/usr/lib/ccache:$PATH" CCACHE_NOHASHDIR=true DEB_BUILD_OPTIONS="nocheck" \
-  dpkg-buildpackage -us -uc -b -Pnocheck -Jauto >"$work/build.log" 2>&1 || {
+# The compiler cache holds build/'s objects, compiled with the same flags;
+# it is named outright, as debhelper gives the build a home of its own.
+if command -v ccache >/dev/null 2>&1; then
+  PATH="/usr/lib/ccache:$PATH"
+  CCACHE_DIR=$(ccache --get-config cache_dir)
+  CCACHE_NOHASHDIR=true
+  export CCACHE_DIR CCACHE_NOHASHDIR
+fi
+DEB_BUILD_OPTIONS="nocheck" dpkg-buildpackage -us -uc -b -Pnocheck -Jauto >"$work/build.log" 2>&1 || {
   tail -n 80 "$work/build.log" >&2
   fail "dpkg-buildpackage failed"
 }
 mkdir -p build/package
 for output in $outputs; do mv -f "../$output" build/package/; done
 package="build/package/$package"
+
+# Every compile and link line of the build must carry the hardening flags:
+# lintian sees only the programs, where a call checked at compile time leaves no trace.
+blhc "$work/build.log" || fail "the package's build missed a hardening flag"
 
 echo "Checking $package with lintian"
 lintian --fail-on error,warning --display-info --pedantic "$package" >"$work/lintian.log" 2>&1 || {
