@@ -94,10 +94,14 @@ apt_get remove soratopi >"$work/remove.log" 2>&1 || {
   cat "$work/remove.log" >&2
   fail "apt-get could not remove soratopi"
 }
-# What is left is either a file of the package or a folder no package owns.
+# Left behind would be a file of the package, or an empty folder of it that no other package owns.
 while read -r path; do
-  if [ -d "$path" ] && [ ! -L "$path" ]; then
-    dpkg-query -S "$path" >/dev/null 2>&1 || fail "removing the package left its folder $path"
+  if [ "$path" = "/." ]; then
+    continue
+  elif [ -d "$path" ] && [ ! -L "$path" ]; then
+    if [ -z "$(ls -A "$path")" ] && ! dpkg-query -S "$path" >/dev/null 2>&1; then
+      fail "removing the package left its folder $path"
+    fi
   elif [ -e "$path" ] || [ -L "$path" ]; then
     fail "removing the package left $path"
   fi

@@ -13,7 +13,7 @@ if [ "${1:-}" = "--tests" ]; then
   profiles=""
   packages="$packages libbenchmark-dev ccache"
   # Building the Debian package, installing it and checking it.
-  packages="$packages debhelper fakeroot lintian blhc desktop-file-utils appstream"
+  packages="$packages debhelper lintian blhc desktop-file-utils appstream"
   # clang and its runtimes build the sanitized tests and the fuzz targets (scripts/sanitize.sh).
   packages="$packages clang libclang-rt-14-dev"
 fi
