@@ -1,17 +1,21 @@
 #!/bin/sh
-# Installs the Debian 12 packages that building and running the game need;
-# with "--tests", also those of the tests. Quiet, and quick when all are there.
+# Installs the Debian 12 packages that building and running the game need:
+# the Build-Depends of debian/control, and what the game reads at run time;
+# with "--tests", also those of the tests, of the package's build and checks,
+# and of the sanitizer build. Quiet, and quick when all are there.
 set -eu
+cd "$(dirname "$0")/.."
 
-packages="cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libsdl2-dev libfluidsynth-dev
-timgm6mb-soundfont fonts-ipafont-gothic qt6-translations-l10n
-qt6-tools-dev qt6-l10n-tools"
+# dpkg-buildflags gives the build its flags; the rest is read by the game at run time.
+packages="dpkg-dev timgm6mb-soundfont fonts-ipafont-gothic qt6-translations-l10n qt6-image-formats-plugins"
+profiles="nocheck"
 if [ "${1:-}" = "--tests" ]; then
-  packages="$packages libgtest-dev libgmock-dev libbenchmark-dev"
+  profiles=""
+  packages="$packages libbenchmark-dev ccache"
   # A second General MIDI sound font, which the music tests run with as well.
   packages="$packages fluid-soundfont-gm"
-  # Building the Debian package and validating what it installs.
-  packages="$packages dpkg-dev file desktop-file-utils appstream"
+  # Building the Debian package, installing it and checking it.
+  packages="$packages debhelper lintian blhc desktop-file-utils appstream"
   # clang and its runtimes build the sanitized tests and the fuzz targets (scripts/sanitize.sh).
   packages="$packages clang libclang-rt-14-dev"
 fi
@@ -24,12 +28,31 @@ for package in $packages; do
     *) missing="$missing $package" ;;
   esac
 done
-[ -z "$missing" ] && exit 0
+build_depends_missing=true
+if command -v dpkg-checkbuilddeps >/dev/null 2>&1 &&
+  dpkg-checkbuilddeps ${profiles:+-P"$profiles"} debian/control 2>/dev/null; then
+  build_depends_missing=false
+fi
+[ -z "$missing" ] && [ "$build_depends_missing" = false ] && exit 0
 
-echo "Installing:$missing"
 run_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
-run_as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-# shellcheck disable=SC2086
-run_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null
+# Another installation may hold apt's locks for a while: wait for it.
+apt_get() {
+  run_as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+  apt_get update -qq && break
+  [ "$attempt" -eq 10 ] && exit 1
+  sleep 30
+done
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  # shellcheck disable=SC2086
+  apt_get install -y -qq --no-install-recommends $missing >/dev/null
+fi
+if [ "$build_depends_missing" = true ]; then
+  echo "Installing the Build-Depends of debian/control"
+  apt_get build-dep -y -qq --no-install-recommends ${profiles:+-P"$profiles"} ./ >/dev/null
+fi

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds the game and its tests (installing what they need), runs the tests
-# headless, builds the Debian package and checks what it installs; then the
-# same tests under the sanitizers, and the fuzz targets.
+# What to run before a commit: builds the game and its tests (installing what
+# they need), runs the tests headless, then builds the Debian package and
+# checks it (scripts/check-package.sh). CI runs this, then scripts/sanitize.sh.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --tests
@@ -12,4 +12,3 @@ cd "$(dirname "$0")/.."
 (cd build && SORATOPI_TEST_SOUNDFONT=/usr/share/sounds/sf2/FluidR3_GM.sf2 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
   ctest --output-on-failure -j"$(nproc)" -R 'Music|Sequencer|SoundFont|SongEnd')
 ./scripts/check-package.sh
-./scripts/sanitize.sh

@@ -22,7 +22,8 @@ inline constexpr std::uint64_t kDecoderAddressSpaceBytes = 3ULL << 30;
 // photo needs about 9 MiB), small beside its address space.
 inline constexpr std::size_t kDecoderWarmHeapBytes = 16u << 20;
 
-// The decoder's file name, beside the program.
+// The decoder's file name, beside the program in the build tree and among
+// the installed helpers (sys::HelperProgram).
 inline constexpr const char* kDecoderProgramName = "soratopi-picture-decoder";
 
 }  // namespace dx

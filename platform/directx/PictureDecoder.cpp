@@ -18,6 +18,7 @@
 #include "platform/directx/DecoderReply.h"
 #include "platform/directx/DecoderRequest.h"
 #include "platform/directx/DirectXError.h"
+#include "platform/system/HelperProgram.h"
 #include "platform/system/PlainFile.h"
 #include "platform/system/ProgramFolder.h"
 
@@ -186,7 +187,7 @@ void StartPictureDecodersAhead(std::size_t count)
 
 DecoderSettings& CurrentDecoderSettings()
 {
-    static DecoderSettings settings{sys::WithTrailingSeparator(sys::ProgramFolder()) + kDecoderProgramName,
+    static DecoderSettings settings{sys::HelperProgram(sys::ProgramFolder(), kDecoderProgramName),
                                     kDecodeDeadline, {}};
     return settings;
 }
