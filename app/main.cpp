@@ -5,7 +5,6 @@
 #include "app/QtTranslations.h"
 #include "app/QuietLibraries.h"
 #include "app/Soratopi.h"
-#include "platform/forms/ExtensionIconStyle.h"
 #include "platform/forms/Fonts.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramFolder.h"
@@ -26,7 +25,6 @@ int main(int argc, char** argv)
 #endif
     app::InstallQtTranslations(application);
     forms::InstallFontSubstitution();
-    forms::InstallExtensionIconStyle();
     app::Soratopi game(sys::DataFolder(sys::ProgramFolder()));
     if (!line.picture.empty()) game.openAtStart(line.picture);
     if (line.quitAfterFirstFrame) game.quitAfterFirstFrame();
