@@ -3,7 +3,6 @@
 #include <QRegion>
 
 #include "platform/directx/Bitmap.h"
-#include "platform/directx/ImageLimits.h"
 #include "platform/directx/Raster.h"
 
 namespace dx {

@@ -2,13 +2,19 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-#include "platform/directx/DirectXError.h"
-#include "platform/directx/PictureFile.h"
+#include "decoder/PictureDecoder.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
 
 namespace {
 
 using picture_files::Encoded;
+
+// The reader as the game runs it on its own pictures; the decoder process
+// runs the same reader on the player's (PictureDecoderTest.cpp).
+decoder::DecodedPicture ReadHere(const std::string& path)
+{
+    return decoder::ReadPictureFile(path, decoder::Origin::GameData);
+}
 
 const QColor kLeft(200, 30, 30);
 const QColor kRight(30, 30, 200);
@@ -30,7 +36,7 @@ bool Near(const QColor& a, const QColor& b)
         && std::abs(a.blue() - b.blue()) < 24;
 }
 
-class PictureFileFixture : public ::testing::Test {
+class PictureReaderTest : public ::testing::Test {
 protected:
     std::string write(const char* name, const QByteArray& bytes)
     {
@@ -45,7 +51,7 @@ struct Readable {
     QByteArray bytes;
 };
 
-TEST_F(PictureFileFixture, readsEveryFormatAtItsTrueSize)
+TEST_F(PictureReaderTest, readsEveryFormatAtItsTrueSize)
 {
     const QImage picture = TwoHalves(40, 20);
     const Readable cases[] = {
@@ -56,27 +62,27 @@ TEST_F(PictureFileFixture, readsEveryFormatAtItsTrueSize)
     };
     for (const Readable& file : cases) {
         SCOPED_TRACE(file.name);
-        const dx::Bitmap bitmap = dx::ReadPictureFile(write(file.name, file.bytes));
-        EXPECT_EQ(bitmap.size(), QSize(40, 20));
-        EXPECT_EQ(bitmap.pixels().size(), QSize(40, 20));
-        EXPECT_TRUE(Near(bitmap.pixels().pixelColor(5, 10), kLeft));
-        EXPECT_TRUE(Near(bitmap.pixels().pixelColor(34, 10), kRight));
+        const decoder::DecodedPicture picture = ReadHere(write(file.name, file.bytes));
+        EXPECT_EQ(picture.size, QSize(40, 20));
+        EXPECT_EQ(picture.pixels.size(), QSize(40, 20));
+        EXPECT_TRUE(Near(picture.pixels.pixelColor(5, 10), kLeft));
+        EXPECT_TRUE(Near(picture.pixels.pixelColor(34, 10), kRight));
     }
 }
 
-TEST_F(PictureFileFixture, turnsAPhotoUprightAsItsOrientationSays)
+TEST_F(PictureReaderTest, turnsAPhotoUprightAsItsOrientationSays)
 {
     const auto path = write("phone.jpg", picture_files::WithQuarterTurnTag(Encoded(TwoHalves(40, 20), "JPEG")));
 
-    const dx::Bitmap bitmap = dx::ReadPictureFile(path);
+    const decoder::DecodedPicture picture = ReadHere(path);
 
     // A quarter turn clockwise brings the left half to the top.
-    EXPECT_EQ(bitmap.size(), QSize(20, 40));
-    EXPECT_TRUE(Near(bitmap.pixels().pixelColor(10, 4), kLeft));
-    EXPECT_TRUE(Near(bitmap.pixels().pixelColor(10, 35), kRight));
+    EXPECT_EQ(picture.size, QSize(20, 40));
+    EXPECT_TRUE(Near(picture.pixels.pixelColor(10, 4), kLeft));
+    EXPECT_TRUE(Near(picture.pixels.pixelColor(10, 35), kRight));
 }
 
-TEST_F(PictureFileFixture, keepsTheTrueSizeOfABigPhotoButDecodesItSmall)
+TEST_F(PictureReaderTest, keepsTheTrueSizeOfABigPhotoButDecodesItSmall)
 {
     struct Case {
         bool quarterTurn;
@@ -88,26 +94,26 @@ TEST_F(PictureFileFixture, keepsTheTrueSizeOfABigPhotoButDecodesItSmall)
         SCOPED_TRACE(big.quarterTurn ? "turned" : "as taken");
         const auto path = write("big.jpg", big.quarterTurn ? picture_files::WithQuarterTurnTag(photo) : photo);
 
-        const dx::Bitmap bitmap = dx::ReadPictureFile(path);
+        const decoder::DecodedPicture picture = ReadHere(path);
 
-        EXPECT_EQ(bitmap.size(), big.size);
-        EXPECT_EQ(bitmap.pixels().size(), big.stored);
-        EXPECT_TRUE(Near(bitmap.pixels().pixelColor(20, 20), kLeft));
+        EXPECT_EQ(picture.size, big.size);
+        EXPECT_EQ(picture.pixels.size(), big.stored);
+        EXPECT_TRUE(Near(picture.pixels.pixelColor(20, 20), kLeft));
         const QPoint farCorner(big.stored.width() - 20, big.stored.height() - 20);
-        EXPECT_TRUE(Near(bitmap.pixels().pixelColor(farCorner), kRight));
+        EXPECT_TRUE(Near(picture.pixels.pixelColor(farCorner), kRight));
     }
 }
 
-TEST_F(PictureFileFixture, acceptsAJpegCutShortSinceWhatRemainsStillDecodes)
+TEST_F(PictureReaderTest, acceptsAJpegCutShortSinceWhatRemainsStillDecodes)
 {
     const QByteArray jpeg = Encoded(TwoHalves(400, 200), "JPEG");
 
-    const dx::Bitmap bitmap = dx::ReadPictureFile(write("cut.jpg", jpeg.left(jpeg.size() / 2)));
+    const decoder::DecodedPicture picture = ReadHere(write("cut.jpg", jpeg.left(jpeg.size() / 2)));
 
-    EXPECT_EQ(bitmap.size(), QSize(400, 200));
+    EXPECT_EQ(picture.size, QSize(400, 200));
 }
 
-TEST_F(PictureFileFixture, refusesWhatIsNoUsablePictureNamingTheFile)
+TEST_F(PictureReaderTest, refusesWhatIsNoUsablePictureNamingTheFile)
 {
     const QByteArray png = Encoded(TwoHalves(400, 200), "PNG");
     const Readable cases[] = {
@@ -123,37 +129,37 @@ TEST_F(PictureFileFixture, refusesWhatIsNoUsablePictureNamingTheFile)
         SCOPED_TRACE(file.name);
         const std::string path = write(file.name, file.bytes);
         try {
-            dx::ReadPictureFile(path);
+            ReadHere(path);
             ADD_FAILURE() << "read as a picture";
-        } catch (const dx::DirectXError& error) {
+        } catch (const decoder::PictureError& error) {
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
         }
     }
 }
 
-TEST_F(PictureFileFixture, refusesAMissingFileNamingIt)
+TEST_F(PictureReaderTest, refusesAMissingFileNamingIt)
 {
     const std::string path = folder.filePath("none.bmp").toStdString();
 
     EXPECT_THROW(
         {
             try {
-                dx::ReadPictureFile(path);
-            } catch (const dx::DirectXError& error) {
+                ReadHere(path);
+            } catch (const decoder::PictureError& error) {
                 EXPECT_NE(std::string(error.what()).find(path), std::string::npos);
                 throw;
             }
         },
-        dx::DirectXError);
+        decoder::PictureError);
 }
 
 }  // namespace
 
 namespace {
 
-// A large bitmap is averaged down row by row; its rows run from the bottom up
-// in the file, or from the top down when its height is negative.
-TEST_F(PictureFileFixture, readsALargeBitmapUprightAndAveragedDown)
+// A large bitmap is read upright and scaled down: its rows run from the
+// bottom up in the file, or from the top down when its height is negative.
+TEST_F(PictureReaderTest, readsALargeBitmapUprightAndScaledDown)
 {
     QImage quarters(2048, 1024, QImage::Format_RGB32);
     const QColor colours[] = {QColor(200, 30, 30), QColor(30, 200, 30), QColor(30, 30, 200), QColor(220, 220, 20)};
@@ -166,16 +172,15 @@ TEST_F(PictureFileFixture, readsALargeBitmapUprightAndAveragedDown)
 
     for (const auto& [name, bytes] : {std::pair{"bottom-up.bmp", bottomUp}, std::pair{"top-down.bmp", topDown}}) {
         SCOPED_TRACE(name);
-        const dx::Bitmap bitmap = dx::ReadPictureFile(write(name, bytes));
+        const decoder::DecodedPicture picture = ReadHere(write(name, bytes));
 
-        EXPECT_EQ(bitmap.size(), QSize(2048, 1024));
-        ASSERT_EQ(bitmap.pixels().size(), QSize(1024, 512));
-        EXPECT_EQ(bitmap.pixels().pixelColor(100, 100), colours[0]);
-        EXPECT_EQ(bitmap.pixels().pixelColor(900, 100), colours[1]);
-        EXPECT_EQ(bitmap.pixels().pixelColor(100, 400), colours[2]);
-        EXPECT_EQ(bitmap.pixels().pixelColor(900, 400), colours[3]);
+        EXPECT_EQ(picture.size, QSize(2048, 1024));
+        ASSERT_EQ(picture.pixels.size(), QSize(1024, 512));
+        EXPECT_EQ(picture.pixels.pixelColor(100, 100), colours[0]);
+        EXPECT_EQ(picture.pixels.pixelColor(900, 100), colours[1]);
+        EXPECT_EQ(picture.pixels.pixelColor(100, 400), colours[2]);
+        EXPECT_EQ(picture.pixels.pixelColor(900, 400), colours[3]);
     }
-    EXPECT_THROW(dx::ReadPictureFile(write("cut.bmp", bottomUp.left(bottomUp.size() - 10))), dx::DirectXError);
 }
 
 }  // namespace

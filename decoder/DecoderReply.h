@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
-#include "platform/directx/Bitmap.h"
+#include "decoder/PictureDecoder.h"
 
-namespace dx {
+namespace decoder {
 
 // What the picture decoder hands back through its pipe: this record, then
 // either the stored pixels (32-bit RGB rows, nothing between them) or the
@@ -27,8 +27,8 @@ struct DecoderReplyHeader {
 inline constexpr std::uint32_t kDecoderReplyMagic = 0x53545044;  // "DPTS"
 inline constexpr std::int32_t kMaxRefusalLength = 512;
 
-// The decoder's side: writes a decoded bitmap or a refusal to `fd`; false when the pipe broke.
-bool WriteDecodedBitmap(int fd, const Bitmap& bitmap);
+// The decoder's side: writes a decoded picture (32-bit RGB) or a refusal to `fd`; false when the pipe broke.
+bool WriteDecodedPicture(int fd, const DecodedPicture& picture);
 bool WriteRefusal(int fd, const std::string& reason);
 
 // The game's side: takes the reply in as it arrives and believes nothing it
@@ -46,8 +46,8 @@ public:
 
     bool refused() const { return header_.refused != 0; }
     const std::string& reason() const { return reason_; }
-    // The decoded bitmap, once complete and not refused.
-    Bitmap bitmap() const;
+    // The decoded picture, once complete and not refused.
+    DecodedPicture picture() const;
 
 private:
     Progress acceptHeader();
@@ -61,4 +61,4 @@ private:
     Progress progress_ = Progress::NeedMore;
 };
 
-}  // namespace dx
+}  // namespace decoder

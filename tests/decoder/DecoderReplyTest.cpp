@@ -7,11 +7,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/directx/DecoderReply.h"
+#include "decoder/DecoderReply.h"
 
 namespace {
 
-using Progress = dx::DecoderReply::Progress;
+using Progress = decoder::DecoderReply::Progress;
 
 // What a decoder wrote, captured from a pipe.
 template <typename Write>
@@ -33,7 +33,7 @@ std::vector<std::byte> Written(Write write)
 }
 
 // Feeds the reply in pieces of `step` bytes, as a pipe may deliver them.
-Progress Feed(dx::DecoderReply& reply, const std::vector<std::byte>& bytes, std::size_t step)
+Progress Feed(decoder::DecoderReply& reply, const std::vector<std::byte>& bytes, std::size_t step)
 {
     std::size_t at = 0;
     while (at < bytes.size() && reply.progress() == Progress::NeedMore) {
@@ -46,40 +46,40 @@ Progress Feed(dx::DecoderReply& reply, const std::vector<std::byte>& bytes, std:
     return reply.progress();
 }
 
-std::vector<std::byte> HeaderBytes(const dx::DecoderReplyHeader& header)
+std::vector<std::byte> HeaderBytes(const decoder::DecoderReplyHeader& header)
 {
     const auto* bytes = reinterpret_cast<const std::byte*>(&header);
     return {bytes, bytes + sizeof header};
 }
 
-TEST(DecoderReply, carriesAStoredBitmapAndItsTrueSizeWhateverPiecesThePipeDeliversItIn)
+TEST(DecoderReply, carriesAStoredPictureAndItsTrueSizeWhateverPiecesThePipeDeliversItIn)
 {
     QImage pixels(1024, 512, QImage::Format_RGB32);
     for (int y = 0; y < pixels.height(); ++y)
         for (int x = 0; x < pixels.width(); ++x) pixels.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
-    const dx::Bitmap sent(pixels, QSize(6000, 3000));
-    const auto bytes = Written([&](int fd) { return dx::WriteDecodedBitmap(fd, sent); });
+    const decoder::DecodedPicture sent{pixels, QSize(6000, 3000)};
+    const auto bytes = Written([&](int fd) { return decoder::WriteDecodedPicture(fd, sent); });
 
     for (const std::size_t step : {std::size_t{1}, std::size_t{7}, std::size_t{65536}}) {
         SCOPED_TRACE(step);
-        dx::DecoderReply reply;
+        decoder::DecoderReply reply;
         ASSERT_EQ(Feed(reply, bytes, step), Progress::Complete);
         EXPECT_FALSE(reply.refused());
-        const dx::Bitmap got = reply.bitmap();
-        EXPECT_EQ(got.size(), QSize(6000, 3000));
-        EXPECT_EQ(got.pixels(), pixels);
+        const decoder::DecodedPicture got = reply.picture();
+        EXPECT_EQ(got.size, QSize(6000, 3000));
+        EXPECT_EQ(got.pixels, pixels);
     }
 }
 
 TEST(DecoderReply, carriesARefusalWithItsReason)
 {
-    const auto bytes = Written([](int fd) { return dx::WriteRefusal(fd, ": it claims too large a size"); });
+    const auto bytes = Written([](int fd) { return decoder::WriteRefusal(fd, ": it claims too large a size"); });
 
-    dx::DecoderReply reply;
+    decoder::DecoderReply reply;
     ASSERT_EQ(Feed(reply, bytes, 3), Progress::Complete);
     EXPECT_TRUE(reply.refused());
     EXPECT_EQ(reply.reason(), ": it claims too large a size");
-    EXPECT_TRUE(reply.bitmap().isNull());
+    EXPECT_TRUE(reply.picture().pixels.isNull());
 }
 
 // A decoder gone wrong must not make the game allocate what it claims, nor
@@ -87,11 +87,11 @@ TEST(DecoderReply, carriesARefusalWithItsReason)
 TEST(DecoderReply, believesNoHeaderItCannotCheck)
 {
     const auto good = [](auto change) {
-        dx::DecoderReplyHeader header{dx::kDecoderReplyMagic, 0, 400, 300, 400, 300, 0};
+        decoder::DecoderReplyHeader header{decoder::kDecoderReplyMagic, 0, 400, 300, 400, 300, 0};
         change(header);
         return header;
     };
-    const std::pair<const char*, dx::DecoderReplyHeader> cases[] = {
+    const std::pair<const char*, decoder::DecoderReplyHeader> cases[] = {
         {"wrong magic", good([](auto& h) { h.magic = 0; })},
         {"stored larger than the picture", good([](auto& h) { h.storedWidth = 800; })},
         {"stored smaller than the game keeps", good([](auto& h) { h.storedHeight = 299; })},
@@ -103,7 +103,7 @@ TEST(DecoderReply, believesNoHeaderItCannotCheck)
     };
     for (const auto& [what, header] : cases) {
         SCOPED_TRACE(what);
-        dx::DecoderReply reply;
+        decoder::DecoderReply reply;
         EXPECT_EQ(Feed(reply, HeaderBytes(header), 5), Progress::Malformed);
         EXPECT_TRUE(reply.space().empty());
     }

@@ -1,10 +1,10 @@
-#include "platform/directx/DecoderRequest.h"
+#include "decoder/DecoderRequest.h"
 
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
 
-namespace dx {
+namespace decoder {
 namespace {
 
 // A message of `size` bytes at `bytes` with room for one descriptor beside it.
@@ -60,4 +60,4 @@ std::optional<PictureRequest> ReceivePicture(int socket)
     return PictureRequest{sys::FileDescriptor(picture), std::string(text)};
 }
 
-}  // namespace dx
+}  // namespace decoder

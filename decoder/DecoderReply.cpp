@@ -1,4 +1,4 @@
-#include "platform/directx/DecoderReply.h"
+#include "decoder/DecoderReply.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -6,9 +6,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "platform/directx/ImageLimits.h"
+#include "decoder/Limits.h"
 
-namespace dx {
+namespace decoder {
 namespace {
 
 bool WriteAll(int fd, const void* data, std::size_t size)
@@ -22,12 +22,6 @@ bool WriteAll(int fd, const void* data, std::size_t size)
         size -= static_cast<std::size_t>(written);
     }
     return true;
-}
-
-bool SizeWithinLimits(std::int32_t width, std::int32_t height)
-{
-    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide
-        && static_cast<std::int64_t>(width) * height <= kMaxPicturePixels;
 }
 
 // Gives the pages of `size` bytes at `data` their memory in one call rather
@@ -44,10 +38,10 @@ void PopulatePages(void* data, std::size_t size)
 
 }  // namespace
 
-bool WriteDecodedBitmap(int fd, const Bitmap& bitmap)
+bool WriteDecodedPicture(int fd, const DecodedPicture& picture)
 {
-    const QImage& pixels = bitmap.pixels();
-    const DecoderReplyHeader header{kDecoderReplyMagic, 0, bitmap.size().width(), bitmap.size().height(),
+    const QImage& pixels = picture.pixels;
+    const DecoderReplyHeader header{kDecoderReplyMagic, 0, picture.size.width(), picture.size.height(),
                                     pixels.width(), pixels.height(), 0};
     if (!WriteAll(fd, &header, sizeof header)) return false;
     const std::size_t rowBytes = static_cast<std::size_t>(pixels.width()) * 4;
@@ -96,7 +90,7 @@ DecoderReply::Progress DecoderReply::acceptHeader()
         payloadBytes_ = reason_.size();
     } else {
         // The decoder must have stored the picture exactly as the game would.
-        if (!SizeWithinLimits(header_.width, header_.height)) return Progress::Malformed;
+        if (!WithinLimits(QSize(header_.width, header_.height))) return Progress::Malformed;
         const QSize stored(header_.storedWidth, header_.storedHeight);
         if (stored != StoredSize(QSize(header_.width, header_.height))) return Progress::Malformed;
         pixels_ = QImage(stored, QImage::Format_RGB32);
@@ -107,10 +101,10 @@ DecoderReply::Progress DecoderReply::acceptHeader()
     return payloadBytes_ == 0 ? Progress::Complete : Progress::NeedMore;
 }
 
-Bitmap DecoderReply::bitmap() const
+DecodedPicture DecoderReply::picture() const
 {
     if (progress_ != Progress::Complete || refused()) return {};
-    return Bitmap(pixels_, QSize(header_.width, header_.height));
+    return {pixels_, QSize(header_.width, header_.height)};
 }
 
-}  // namespace dx
+}  // namespace decoder

@@ -5,7 +5,7 @@
 
 #include "platform/system/PlainFile.h"
 
-namespace dx {
+namespace decoder {
 
 // The game hands a decoder the open picture file itself, with the file's
 // suffix as a hint of its format, over a local socket: the decoder never
@@ -23,4 +23,4 @@ struct PictureRequest {
 // Nothing when the game went away, or sent no file.
 std::optional<PictureRequest> ReceivePicture(int socket);
 
-}  // namespace dx
+}  // namespace decoder
