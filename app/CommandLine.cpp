@@ -42,7 +42,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, Text(texts::kUsageVersionHelp));
     QCommandLineOption quitAfterFirstFrame(QString::fromLatin1(kQuitAfterFirstFrame));
     quitAfterFirstFrame.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({help, version, quitAfterFirstFrame});
+    const QCommandLineOption soundFont(QStringLiteral("soundfont"), Text(texts::kUsageSoundFontHelp),
+                                       Text(texts::kUsageSoundFontValue));
+    parser.addOptions({help, version, soundFont, quitAfterFirstFrame});
     const QString picture = Text(texts::kUsagePicture);
     parser.addPositionalArgument(picture, Text(texts::kUsagePictureHelp), QStringLiteral("[%1]").arg(picture));
 
@@ -55,6 +57,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     CommandLine line;
     if (!pictures.isEmpty()) line.picture = pictures.front().toStdString();
+    line.soundFont = parser.value(soundFont).toStdString();
     line.quitAfterFirstFrame = parser.isSet(quitAfterFirstFrame);
     return line;
 }

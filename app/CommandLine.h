@@ -13,6 +13,8 @@ struct CommandLine {
     std::string text;
     // The picture to start with instead of the default one; empty for none.
     std::string picture;
+    // The sound font to try before the others; empty for none.
+    std::string soundFont;
     // Quit once the first frame is drawn: the check that an installed copy starts.
     bool quitAfterFirstFrame = false;
 };

@@ -22,8 +22,9 @@ constexpr std::uint32_t kSoundCheckMilliseconds = 500;
 
 }  // namespace
 
-Soratopi::Soratopi(const std::string& programFolder)
+Soratopi::Soratopi(const std::string& programFolder, std::vector<std::string> soundFonts)
     : programFolder_(programFolder),
+      devices_(mixer_, std::move(soundFonts)),
       music_(port_, clock_, {w_.MnuBGMON, w_.MnuBGMOFF, w_.CommonDialog1}, [this] { w_.form.doEvents(); },
              sys::WithTrailingSeparator(programFolder)),
       output_(audio::OpenOutput(mixer_))

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/EventPump.h"
 #include "app/Form1Design.h"
@@ -27,7 +28,9 @@ namespace app {
 // music and the rules, wired to the window's events.
 class Soratopi final : public ShellSteps, public game::MusicPort {
 public:
-    explicit Soratopi(const std::string& programFolder);
+    // The music plays with the first of `soundFonts` that loads.
+    explicit Soratopi(const std::string& programFolder,
+                      std::vector<std::string> soundFonts = mci::SoundFontCandidates());
     ~Soratopi() override;
     Soratopi(const Soratopi&) = delete;
     Soratopi& operator=(const Soratopi&) = delete;
@@ -81,7 +84,7 @@ private:
     forms::FormView view_{w_.form, screen_};
     EventPump pump_{screen_, view_};
     audio::Mixer mixer_;
-    mci::SynthDeviceFactory devices_{mixer_};
+    mci::SynthDeviceFactory devices_;
     mci::CommandInterpreter interpreter_{devices_};
     music::MciCommandPort port_{interpreter_};
     sys::SystemClock clock_;

@@ -63,6 +63,11 @@ inline constexpr const char* kUsagePicture = "絵";
 inline constexpr const char* kUsagePictureHelp = "最初のパズルにする絵のファイル (BMP, JPEG, GIF など)";
 inline constexpr const char* kUsageHelpHelp = "使い方を表示して終わります。";
 inline constexpr const char* kUsageVersionHelp = "バージョンを表示して終わります。";
+inline constexpr const char* kUsageSoundFontValue = "ファイル";
+inline constexpr const char* kUsageSoundFontHelp =
+    "音楽に使う General MIDI のサウンドフォント (SF2, SF3)。指定がなければ SDL_SOUNDFONTS の一覧、"
+    "/usr/share/sounds/sf2/default-GM.sf2、/usr/share/sounds/sf3/default-GM.sf3、FluidSynth の既定の順に、"
+    "読めるものを使います。";
 inline constexpr const char* kUsageOnePictureOnly = "絵のファイルは一つだけ指定できます。";
 inline constexpr const char* kVersionName = "ソラトピース (soratopi)";
 

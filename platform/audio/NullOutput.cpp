@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/Mixer.h"
+#include "platform/system/Threads.h"
 
 namespace audio {
 namespace {
@@ -17,13 +18,12 @@ constexpr std::int64_t kMaxBacklogFrames = kSampleRate / 2;
 
 }  // namespace
 
-NullOutput::NullOutput(Mixer& mixer) : mixer_(mixer), thread_([this](std::stop_token stop) { run(stop); }) {}
-
-NullOutput::~NullOutput()
+NullOutput::NullOutput(Mixer& mixer)
+    : mixer_(mixer), thread_(sys::TryStartThread([this](std::stop_token stop) { run(stop); }))
 {
-    thread_.request_stop();
-    thread_.join();
 }
+
+NullOutput::~NullOutput() = default;
 
 void NullOutput::sleep()
 {

@@ -10,7 +10,8 @@ namespace audio {
 
 // Stands in for a missing sound device: a thread pulls the mixer at the
 // device's rate and throws the sound away, so songs still advance and end
-// and jingles still finish on a machine without a sound card.
+// and jingles still finish on a machine without a sound card. Without a
+// thread to be had, nothing is pulled.
 class NullOutput final : public Output {
 public:
     explicit NullOutput(Mixer& mixer);
@@ -31,7 +32,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any changed_;
     bool asleep_ = false;
-    std::jthread thread_;
+    std::jthread thread_;  // last: stopped and joined before anything it uses goes
 };
 
 }  // namespace audio

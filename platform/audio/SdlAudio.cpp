@@ -13,6 +13,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullOutput.h"
 #include "platform/audio/SdlOutput.h"
+#include "platform/system/Threads.h"
 #include "platform/audio/WavLoader.h"
 #include "platform/system/PlainFile.h"
 
@@ -92,14 +93,14 @@ std::unique_ptr<SdlOutput> SdlOutput::Open(Mixer& mixer)
 }
 
 SdlOutput::SdlOutput(Mixer& mixer, std::uint32_t device)
-    : mixer_(mixer), device_(device), deviceThread_([this](std::stop_token stop) { run(stop); })
+    : mixer_(mixer), device_(device), deviceThread_(sys::TryStartThread([this](std::stop_token stop) { run(stop); }))
 {
 }
 
 SdlOutput::~SdlOutput()
 {
     deviceThread_.request_stop();
-    deviceThread_.join();
+    if (deviceThread_.joinable()) deviceThread_.join();
     // Waits for a running callback to return; none starts afterwards.
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -63,6 +63,11 @@ ErrorCode CommandInterpreter::run(const Command& command, std::string& answer)
     const auto found = devices_.find(Lower(command.device));
     if (found == devices_.end()) return ErrorCode::UnknownAlias;
     Device& device = *found->second;
+    if (device.refusal() != ErrorCode::None) {
+        // Every command after a failed open finds nothing open.
+        devices_.erase(found);
+        return ErrorCode::UnknownAlias;
+    }
     switch (command.verb) {
     case Verb::Play:
         return device.play();

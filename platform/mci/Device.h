@@ -18,6 +18,10 @@ public:
     virtual ErrorCode seekToStart() = 0;
     // Playing only while sound of the song is still to come.
     virtual Mode mode() = 0;
+    // Why a device that opened at once, before its file was read, found the
+    // file unplayable later; None while it is fine. A refused device is
+    // closed, as if its open had failed.
+    virtual ErrorCode refusal() const { return ErrorCode::None; }
 };
 
 }  // namespace mci

@@ -4,11 +4,6 @@
 
 namespace mci {
 
-SequencerDevice::SequencerDevice(SynthStream& stream, MidiFile song)
-    : stream_(stream), song_(std::make_shared<const MidiFile>(std::move(song)))
-{
-}
-
 SequencerDevice::~SequencerDevice()
 {
     stream_.release();
@@ -20,12 +15,13 @@ ErrorCode SequencerDevice::play()
     case SynthStream::State::Idle:
     case SynthStream::State::AtStart:
     case SynthStream::State::Ended:
-        stream_.startSong(song_);
+        stream_.startSong();
         break;
     case SynthStream::State::Paused:
         stream_.resume();
         break;
     case SynthStream::State::Playing:
+    case SynthStream::State::Refused:
         break;
     }
     return ErrorCode::None;
@@ -46,6 +42,11 @@ ErrorCode SequencerDevice::seekToStart()
 Mode SequencerDevice::mode()
 {
     return stream_.state() == SynthStream::State::Playing ? Mode::Playing : Mode::Stopped;
+}
+
+ErrorCode SequencerDevice::refusal() const
+{
+    return stream_.state() == SynthStream::State::Refused ? stream_.refusal() : ErrorCode::None;
 }
 
 }  // namespace mci

@@ -1,21 +1,20 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/mci/Device.h"
-#include "platform/mci/MidiFile.h"
 
 namespace mci {
 
 class SynthStream;
 
 // The MIDI sequencer: one song file, played on the run's one synthesiser
-// stream, which the device holds while it is open. Closing it (destroying it)
-// stops the song and silences the synthesiser.
+// stream, which the device holds while it is open. The song is read and
+// checked after the open has answered; one found unreadable refuses the
+// device. Closing it (destroying it) stops the song and silences the
+// synthesiser.
 class SequencerDevice final : public Device {
 public:
     // The stream must have been claimed for this device.
-    SequencerDevice(SynthStream& stream, MidiFile song);
+    explicit SequencerDevice(SynthStream& stream) : stream_(stream) {}
     ~SequencerDevice() override;
 
     SequencerDevice(const SequencerDevice&) = delete;
@@ -25,10 +24,10 @@ public:
     ErrorCode stop() override;
     ErrorCode seekToStart() override;
     Mode mode() override;
+    ErrorCode refusal() const override;
 
 private:
     SynthStream& stream_;
-    std::shared_ptr<const MidiFile> song_;  // shared with the stream's sequencer while it plays
 };
 
 }  // namespace mci

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -14,11 +13,10 @@ struct LoadedSong {
     ErrorCode error = ErrorCode::None;
 };
 
-// Reads and checks a song file. A small one is read at once; a larger one
-// on a thread of its own, waited for at most `deadline`, so that no song on
-// any storage holds up the caller for longer. Past the deadline the song
-// counts as unreadable; the thread finishes on its own and its result is
-// dropped.
-LoadedSong LoadSong(const std::string& path, std::chrono::milliseconds deadline);
+// Reads and checks a song file. It may wait on slow storage as long as that
+// takes, so it runs on the music's loading thread, never the window's. A
+// folder, a FIFO or a device in the song's place is never read and counts as
+// missing, as does a file far larger than any song.
+LoadedSong ReadSong(const std::string& path);
 
 }  // namespace mci

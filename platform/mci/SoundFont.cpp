@@ -1,20 +1,15 @@
 #include "platform/mci/SoundFont.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/mci/FluidSettings.h"
 
 namespace mci {
 namespace {
 
-constexpr const char* kSystemSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
-
-bool Exists(const std::string& path)
-{
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
+constexpr const char* kSystemSoundFonts[] = {"/usr/share/sounds/sf2/default-GM.sf2",
+                                             "/usr/share/sounds/sf3/default-GM.sf3"};
 
 std::string SynthesiserDefault()
 {
@@ -30,13 +25,27 @@ std::string SynthesiserDefault()
     return path;
 }
 
+void AddPathList(std::string_view list, std::vector<std::string>& into)
+{
+    while (!list.empty()) {
+        const std::size_t end = list.find(';');
+        const std::string_view path = list.substr(0, end);
+        if (!path.empty()) into.emplace_back(path);
+        list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+    }
+}
+
 }  // namespace
 
-std::string FindSoundFont()
+std::vector<std::string> SoundFontCandidates(const std::string& chosen)
 {
-    if (Exists(kSystemSoundFont)) return kSystemSoundFont;
+    std::vector<std::string> candidates;
+    if (!chosen.empty()) candidates.push_back(chosen);
+    if (const char* list = std::getenv("SDL_SOUNDFONTS")) AddPathList(list, candidates);
+    candidates.insert(candidates.end(), std::begin(kSystemSoundFonts), std::end(kSystemSoundFonts));
     const std::string fallback = SynthesiserDefault();
-    return Exists(fallback) ? fallback : std::string();
+    if (!fallback.empty()) candidates.push_back(fallback);
+    return candidates;
 }
 
 }  // namespace mci

@@ -128,18 +128,27 @@ std::vector<std::uint8_t> SoundFontFile::cut(const ProgramSet& programs) const
     const CutLevel presetLevel = Cut(t.presets(), presetsOf(programs), instruments);
     const CutLevel instrumentLevel = Cut(t.instruments(), instruments.kept(), samples);
 
-    // Each kept sample, followed by its padding, one after the other.
+    // Each kept sample, followed by its padding, one after the other. A
+    // compressed sample's start and end are byte offsets, and its loop is
+    // its own decoded sample's: only the start and end move.
     std::vector<std::uint8_t> headers;
     std::uint64_t sampleBytes = 0;
     for (const std::uint32_t s : samples.kept()) {
         const std::size_t at = CopyRecord(headers, t.shdr, kSampleSize, s);
         const std::uint32_t start = Read32(headers, at + field::kSampleStart);
-        const auto newStart = static_cast<std::uint32_t>(sampleBytes / 2);
-        for (const std::size_t f : {field::kSampleStart, field::kSampleEnd, field::kSampleLoopStart, field::kSampleLoopEnd})
-            Write32(headers, at + f, Moved(Read32(headers, at + f), start, newStart));
+        const std::uint32_t end = Read32(headers, at + field::kSampleEnd);
+        if (Read16(headers, at + field::kSampleType) & kCompressedSample) {
+            Write32(headers, at + field::kSampleStart, static_cast<std::uint32_t>(sampleBytes));
+            Write32(headers, at + field::kSampleEnd, static_cast<std::uint32_t>(sampleBytes + end - start));
+            sampleBytes += end - start + ((end - start) & 1);
+        } else {
+            const auto newStart = static_cast<std::uint32_t>(sampleBytes / 2);
+            for (const std::size_t f : {field::kSampleStart, field::kSampleEnd, field::kSampleLoopStart, field::kSampleLoopEnd})
+                Write32(headers, at + f, Moved(Read32(headers, at + f), start, newStart));
+            sampleBytes += (std::uint64_t{end} - start + kSamplePadding) * 2;
+        }
         const std::uint32_t link = Read16(headers, at + field::kSampleLink);
         Write16(headers, at + field::kSampleLink, samples.kept(link) ? samples.newIndex(link) : 0);
-        sampleBytes += (std::uint64_t{Read32(headers, at + field::kSampleEnd)} - newStart + kSamplePadding) * 2;
     }
     CopyRecord(headers, t.shdr, kSampleSize, t.shdr.size() / kSampleSize - 1);
 
@@ -170,7 +179,11 @@ std::vector<std::uint8_t> SoundFontFile::cut(const ProgramSet& programs) const
     Put32(font, sampleBytes);
     for (const std::uint32_t s : samples.kept()) {
         const std::size_t at = s * kSampleSize;
-        if (!readSamples(Read32(t.shdr, at + field::kSampleStart), Read32(t.shdr, at + field::kSampleEnd), font)) return {};
+        const std::uint32_t start = Read32(t.shdr, at + field::kSampleStart);
+        const std::uint32_t end = Read32(t.shdr, at + field::kSampleEnd);
+        const bool read = Read16(t.shdr, at + field::kSampleType) & kCompressedSample ? readCompressedSample(start, end, font)
+                                                                                    : readSamples(start, end, font);
+        if (!read) return {};
     }
     Put(font, "LIST");
     Put32(font, 4 + tables.size());

@@ -95,7 +95,10 @@ bool SamplesInBounds(const std::vector<std::uint8_t>& headers, std::uint64_t sam
     for (std::size_t at = 0; at + kSampleSize < headers.size(); at += kSampleSize) {
         const std::uint32_t start = Read32(headers, at + field::kSampleStart);
         const std::uint32_t end = Read32(headers, at + field::kSampleEnd);
-        if ((Read16(headers, at + field::kSampleType) & kRomSample) || start > end || end > sampleCount) return false;
+        const std::uint32_t type = Read16(headers, at + field::kSampleType);
+        // A compressed sample's start and end count bytes, not 16-bit samples.
+        const std::uint64_t limit = type & kCompressedSample ? sampleCount * 2 : sampleCount;
+        if ((type & kRomSample) || start > end || end > limit) return false;
     }
     return true;
 }
@@ -201,6 +204,14 @@ bool SoundFontFile::readSamples(std::uint32_t start, std::uint32_t end, std::vec
     const std::size_t bytes = static_cast<std::size_t>(end - start) * 2;
     into.resize(at + bytes + kSamplePadding * 2, 0);
     return ReadAt(file_.get(), samplesAt_ + std::uint64_t{start} * 2, into.data() + at, bytes);
+}
+
+bool SoundFontFile::readCompressedSample(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const
+{
+    const std::size_t at = into.size();
+    const std::size_t bytes = end - start;
+    into.resize(at + bytes + (bytes & 1), 0);
+    return ReadAt(file_.get(), samplesAt_ + start, into.data() + at, bytes);
 }
 
 }  // namespace mci

@@ -22,13 +22,12 @@ namespace mci {
 class SoundFontFile {
 public:
     // Nothing when the file cannot be read or holds what cutting leaves out:
-    // 24-bit or ROM samples, or a sample whose loop leaves it.
+    // 24-bit or ROM samples, or a sample outside the sample data. Compressed
+    // (SF3) samples are cut as they are, still compressed.
     static std::optional<SoundFontFile> Open(const std::string& path);
     // A whole sound font of every bank's presets of these programs, and the
     // instruments and samples they use; empty if the file has become unreadable.
     std::vector<std::uint8_t> cut(const ProgramSet& programs) const;
-    // The most voices one note of these programs' presets can start.
-    int mostVoicesPerNote(const ProgramSet& programs) const;
 
     // The preset, instrument and sample tables, in the file's order.
     struct Tables {
@@ -52,6 +51,8 @@ private:
     }
 
     bool readSamples(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const;
+    // An SF3 sample: the bytes of its Ogg Vorbis stream, padded to an even length.
+    bool readCompressedSample(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const;
     // The indices of every bank's presets of these programs, in the file's order.
     std::vector<std::uint32_t> presetsOf(const ProgramSet& programs) const;
 

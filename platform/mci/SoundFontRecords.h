@@ -19,6 +19,8 @@ inline constexpr std::size_t kSampleSize = 46;      // shdr
 inline constexpr std::uint16_t kInstrumentGenerator = 41;
 inline constexpr std::uint16_t kSampleGenerator = 53;
 inline constexpr std::uint16_t kRomSample = 0x8000;
+// An SF3 sample: Ogg Vorbis data, its start and end in bytes.
+inline constexpr std::uint16_t kCompressedSample = 0x10;
 // Zero samples after each sample, as the format asks, for interpolation to read.
 inline constexpr std::uint32_t kSamplePadding = 46;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/mci/DeviceFactory.h"
 #include "platform/mci/SoundFont.h"
@@ -15,12 +16,13 @@ namespace mci {
 class SynthStream;
 
 // Opens the devices that play through the one mixer. The synthesiser starts
-// loading when the factory is made and serves every song it opens; one song
-// device is open at a time. The mixer must outlive the factory, and the
-// factory every device made here.
+// loading when the factory is made, from the first of the sound fonts that
+// loads, and serves every song it opens; one song device is open at a time.
+// Opening touches no file, so it answers at once whatever the storage does.
+// The mixer must outlive the factory, and the factory every device made here.
 class SynthDeviceFactory final : public DeviceFactory {
 public:
-    explicit SynthDeviceFactory(audio::Mixer& mixer, std::string soundFont = FindSoundFont());
+    explicit SynthDeviceFactory(audio::Mixer& mixer, std::vector<std::string> soundFonts = SoundFontCandidates());
     ~SynthDeviceFactory() override;
 
     SynthDeviceFactory(const SynthDeviceFactory&) = delete;

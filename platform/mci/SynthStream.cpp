@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "platform/audio/AudioFormat.h"
+#include "platform/mci/SongLoader.h"
+#include "platform/system/Threads.h"
 
 namespace mci {
 namespace {
@@ -16,120 +18,164 @@ constexpr int kLoaderNiceness = 10;
 
 }  // namespace
 
-SynthStream::SynthStream(std::string soundFont) : usable_(Synthesiser::LooksLikeSoundFont(soundFont))
+SynthStream::SynthStream(std::vector<std::string> soundFonts)
 {
-    makingSynth_ = usable_;
-    if (usable_) loader_ = std::jthread([this, font = std::move(soundFont)](std::stop_token stop) { load(stop, font); });
+    if (soundFonts.empty()) return;
+    makingSynth_ = true;
+    loader_ = sys::TryStartThread([this, fonts = std::move(soundFonts)](std::stop_token stop) { load(stop, fonts); });
+    if (!loader_.joinable()) makingSynth_ = false;  // no thread to be had: the game plays without music
 }
 
 SynthStream::~SynthStream() = default;
 
-void SynthStream::load(const std::stop_token& stop, const std::string& soundFont)
+void SynthStream::load(const std::stop_token& stop, const std::vector<std::string>& soundFonts)
 {
     // The window's first frame comes first: the loading takes the cores
     // that the window's thread and the display leave over.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNiceness);
-    if (makeSynthesiser(soundFont)) loadInstrumentsForWaitingSongs(stop);
+    makeSynthesiser(soundFonts);
+    std::unique_lock lock(mutex_);
+    while (synth_ && workWaits_.wait(lock, stop, [this] { return hasWork(); })) {
+        if (!song_) {
+            readSong(lock);
+        } else {
+            loadInstruments(lock);
+        }
+        beginIfReady();
+        nothingLoads_.notify_all();
+    }
 }
 
-bool SynthStream::makeSynthesiser(const std::string& soundFont)
+// A candidate that is no sound font, or one that cannot be read, makes way
+// for the next.
+void SynthStream::makeSynthesiser(const std::vector<std::string>& soundFonts)
 {
-    auto synth = Synthesiser::Load(soundFont);
-    loads_.fetch_add(1);
+    std::unique_ptr<Synthesiser> synth;
+    for (const std::string& soundFont : soundFonts) {
+        if ((synth = Synthesiser::Load(soundFont))) break;
+    }
     std::lock_guard lock(mutex_);
     synth_ = std::move(synth);
     makingSynth_ = false;
     if (synth_) {
+        loads_.fetch_add(1);
         instruments_ = synth_->initialInstruments();
-        if (waitingSong_ && hasInstruments(*waitingSong_)) beginSong(std::move(waitingSong_));
-    } else {
-        if (state_.load() == State::Playing) state_.store(State::Ended);
-        waitingSong_.reset();
+    } else if (claimed_) {
+        refuse(ErrorCode::DeviceUnavailable);
     }
     nothingLoads_.notify_all();
-    return synth_ != nullptr;
 }
 
-void SynthStream::loadInstrumentsForWaitingSongs(const std::stop_token& stop)
+bool SynthStream::hasWork() const
 {
-    std::unique_lock lock(mutex_);
-    while (songWaits_.wait(lock, stop, [this] { return waitingSong_ != nullptr; })) {
-        const std::shared_ptr<const MidiFile> song = waitingSong_;
-        lock.unlock();
-        const ProgramSet loaded = synth_->loadInstruments(song->programs());
-        instrumentLoads_.fetch_add(1);
-        // Start-up and a change of song leave megabytes of freed scratch
-        // (the font's cut, the pictures, the jingles) that the allocator
-        // would keep for the rest of the game: its pages go back.
-        malloc_trim(0);
-        lock.lock();
-        instruments_ = loaded;
-        // The song plays even if some instruments could not be read: with
-        // those in their place, as a synthesiser short of them would.
-        if (waitingSong_ == song) {
-            beginSong(song);
-            forgetWaitingSong();
-        }
+    return claimed_ && state_.load() != State::Refused && (!song_ || needsInstruments());
+}
+
+// A song's instruments are loaded once it is started, and only once a claim:
+// a font that cannot give them all still plays the song with what it has.
+bool SynthStream::needsInstruments() const
+{
+    return startWaits_ && song_ && !hasInstruments(*song_) && instrumentsTriedFor_ != claimNumber_;
+}
+
+void SynthStream::readSong(std::unique_lock<std::mutex>& lock)
+{
+    const std::uint64_t claim = claimNumber_;
+    const std::string path = songPath_;
+    lock.unlock();
+    LoadedSong loaded = ReadSong(path);
+    lock.lock();
+    if (claim != claimNumber_) return;
+    if (!loaded.song) {
+        refuse(loaded.error);
+        return;
     }
+    song_ = std::make_shared<const MidiFile>(std::move(*loaded.song));
+}
+
+void SynthStream::loadInstruments(std::unique_lock<std::mutex>& lock)
+{
+    const std::uint64_t claim = claimNumber_;
+    const ProgramSet programs = song_->programs();
+    // No song may begin on the instruments being replaced.
+    loadingInstruments_ = true;
+    lock.unlock();
+    const ProgramSet loaded = synth_->loadInstruments(programs);
+    instrumentLoads_.fetch_add(1);
+    // Start-up and a change of song leave megabytes of freed scratch
+    // (the font's cut, the pictures, the jingles) that the allocator
+    // would keep for the rest of the game: its pages go back.
+    malloc_trim(0);
+    lock.lock();
+    loadingInstruments_ = false;
+    instruments_ = loaded;
+    if (claim == claimNumber_) instrumentsTriedFor_ = claim;
+}
+
+void SynthStream::beginIfReady()
+{
+    if (!startWaits_ || !song_ || !synth_ || loadingInstruments_ || needsInstruments()) return;
+    startWaits_ = false;
+    if (!sequencer_ || !sequencer_->plays(*song_)) sequencer_.emplace(song_, audio::kSampleRate);
+    sequencer_->restart();
+    synth_->resetChannels();
+}
+
+void SynthStream::refuse(ErrorCode error)
+{
+    refusal_.store(error);
+    state_.store(State::Refused);
+    startWaits_ = false;
+    sequencer_.reset();
+}
+
+bool SynthStream::busy() const
+{
+    return makingSynth_ || loadingInstruments_ || (synth_ && hasWork());
 }
 
 void SynthStream::waitUntilReady() const
 {
     std::unique_lock lock(mutex_);
-    nothingLoads_.wait(lock, [this] { return !makingSynth_ && !waitingSong_; });
+    nothingLoads_.wait(lock, [this] { return !busy(); });
 }
 
-void SynthStream::forgetWaitingSong()
-{
-    waitingSong_.reset();
-    nothingLoads_.notify_all();
-}
-
-bool SynthStream::claim()
+bool SynthStream::claim(std::string songPath)
 {
     std::lock_guard lock(mutex_);
-    if (claimed_) return false;
+    if (claimed_ || (!synth_ && !makingSynth_)) return false;
     claimed_ = true;
+    ++claimNumber_;
+    songPath_ = std::move(songPath);
+    refusal_.store(ErrorCode::None);
+    workWaits_.notify_one();
     return true;
 }
 
 void SynthStream::release()
 {
     std::lock_guard lock(mutex_);
+    claimed_ = false;
+    ++claimNumber_;
+    song_.reset();
     sequencer_.reset();
-    forgetWaitingSong();
+    startWaits_ = false;
     if (synth_) synth_->silence();
     state_.store(State::Idle);
     ringing_.store(false);
-    claimed_ = false;
+    nothingLoads_.notify_all();
 }
 
-void SynthStream::startSong(std::shared_ptr<const MidiFile> song)
+void SynthStream::startSong()
 {
     std::lock_guard lock(mutex_);
-    if (!synth_ && !makingSynth_) {
-        state_.store(State::Ended);
-        return;
-    }
-    if (synth_ && hasInstruments(*song)) {
-        forgetWaitingSong();
-        beginSong(std::move(song));
-    } else {
-        sequencer_.reset();
-        waitingSong_ = std::move(song);
-        songWaits_.notify_one();
-    }
+    if (state_.load() == State::Refused) return;
+    // Until it begins, what rang before rings on and the song waits.
+    startWaits_ = true;
+    beginIfReady();
     ringing_.store(true);
     state_.store(State::Playing);
-}
-
-void SynthStream::beginSong(std::shared_ptr<const MidiFile> song)
-{
-    if (sequencer_ && sequencer_->plays(*song)) {
-        sequencer_->restart();
-    } else {
-        sequencer_.emplace(std::move(song), audio::kSampleRate);
-    }
+    workWaits_.notify_one();
 }
 
 void SynthStream::pause()
@@ -147,9 +193,10 @@ void SynthStream::resume()
 void SynthStream::rewind()
 {
     std::lock_guard lock(mutex_);
+    if (state_.load() == State::Refused) return;
     if (synth_) synth_->releaseAllNotes();
     if (sequencer_) sequencer_->restart();
-    forgetWaitingSong();
+    startWaits_ = false;
     if (state_.load() != State::Idle) state_.store(State::AtStart);
 }
 
@@ -160,6 +207,7 @@ bool SynthStream::finished() const
         return false;
     case State::Ended:
     case State::AtStart:
+    case State::Refused:
         return !ringing_.load();
     case State::Idle:
     case State::Paused:
@@ -171,10 +219,14 @@ bool SynthStream::finished() const
 void SynthStream::render(float* out, int frames)
 {
     std::lock_guard lock(mutex_);
-    if (!synth_ || frames <= 0 || finished()) return;
+    if (!synth_) {
+        ringing_.store(false);
+        return;
+    }
+    if (frames <= 0 || finished()) return;
     const State state = state_.load();
     float peak = 0.0f;
-    if (state == State::Playing && sequencer_) {
+    if (state == State::Playing && sequencer_ && !startWaits_) {
         sequencer_->play(frames, *synth_, [&](int offset, int count) {
             peak = std::max(peak, synth_->renderInto(out + static_cast<std::ptrdiff_t>(offset) * audio::kChannels, count));
         });

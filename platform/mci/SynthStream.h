@@ -2,59 +2,75 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/Source.h"
+#include "platform/mci/ErrorCode.h"
 #include "platform/mci/MidiFile.h"
 #include "platform/mci/SongSequencer.h"
 #include "platform/mci/Synthesiser.h"
 
 namespace mci {
 
-// The music's one stream in the mixer for the whole run: the synthesiser,
-// made once on a thread of its own so that start-up does not wait for it,
-// and the sequencer of the song that plays on it, driven by the rendering.
-// The same thread loads the instruments each new song needs; a song started
-// before its instruments are in starts the moment they are.
+// The music's one stream in the mixer for the whole run: the synthesiser and
+// the song that plays on it, driven by the rendering.
+//
+// A loading thread does everything that may wait on storage or take long:
+// it makes the synthesiser from the first sound font that loads, then reads
+// and checks each song the device opens, and loads the instruments each song
+// needs. A song asked to play before it is ready plays the moment it is; a
+// song found unreadable refuses every later command.
 //
 // The window's thread makes every call but the rendering; the output's thread
 // only renders. One lock keeps the two apart, held for one bounded render or
-// one short control call: no call reads or copies a song or a sound font.
+// one short control call: no call reads a file or copies a song or a font.
 class SynthStream final : public audio::Source {
 public:
-    enum class State { Idle, Playing, Paused, Ended, AtStart };
+    enum class State { Idle, Playing, Paused, Ended, AtStart, Refused };
 
-    // Starts loading the sound font at once.
-    explicit SynthStream(std::string soundFont);
+    // Starts making the synthesiser at once, from the first of `soundFonts`
+    // that loads.
+    explicit SynthStream(std::vector<std::string> soundFonts);
     ~SynthStream() override;
 
     SynthStream(const SynthStream&) = delete;
     SynthStream& operator=(const SynthStream&) = delete;
 
-    // False when the sound font is missing or is no sound font: nothing can play.
-    bool usable() const { return usable_; }
-    // Held by the one open song device; false while another holds it.
-    bool claim();
+    // Held by the one open song device, whose song is read from `songPath`
+    // on the loading thread. False while another device holds it, or when
+    // no sound font loaded: nothing can play.
+    bool claim(std::string songPath);
     // Stops the song, silences every channel and lets another device claim it.
     void release();
 
-    // Window's thread. Starts the song from its first event; notes still
-    // ringing from before ring on under it.
-    void startSong(std::shared_ptr<const MidiFile> song);
+    // Starts the song from its first event, with every channel as it was
+    // when the synthesiser was made; notes still ringing from before ring on
+    // under it.
+    void startSong();
     // Freezes the song and its sound where they are; resume() goes on from there.
     void pause();
     void resume();
     // Stops the song and lets its notes go: nothing plays until the next startSong().
     void rewind();
     State state() const { return state_.load(); }
+    // Why the song was refused (State::Refused).
+    ErrorCode refusal() const { return refusal_.load(); }
     // Blocks until nothing is being loaded: the synthesiser is made (or has
-    // failed) and a song that was started has its instruments.
+    // failed), the claimed song is read and, once started, has its instruments.
     void waitUntilReady() const;
-    // How many times a sound font file was read: once for the stream's life.
+    // Whether the loading thread is putting a song's instruments in now.
+    bool loadingInstruments() const
+    {
+        std::lock_guard lock(mutex_);
+        return loadingInstruments_;
+    }
+    // How many sound fonts loaded: one for the stream's life.
     int soundFontLoads() const { return loads_.load(); }
     // How many times a song's instruments were loaded.
     int instrumentLoads() const { return instrumentLoads_.load(); }
@@ -64,25 +80,38 @@ public:
     bool finished() const override;
 
 private:
-    // The loading thread: the synthesiser, then each waiting song's instruments.
-    void load(const std::stop_token& stop, const std::string& soundFont);
-    bool makeSynthesiser(const std::string& soundFont);
-    void loadInstrumentsForWaitingSongs(const std::stop_token& stop);
+    // The loading thread: the synthesiser, then each song and its instruments.
+    void load(const std::stop_token& stop, const std::vector<std::string>& soundFonts);
+    void makeSynthesiser(const std::vector<std::string>& soundFonts);
+    bool hasWork() const;
+    bool needsInstruments() const;
+    void readSong(std::unique_lock<std::mutex>& lock);
+    void loadInstruments(std::unique_lock<std::mutex>& lock);
+    bool busy() const;
+    void refuse(ErrorCode error);
+    // Begins the started song if it is read and has its instruments.
+    void beginIfReady();
     bool hasInstruments(const MidiFile& song) const { return (song.programs() & ~instruments_).none(); }
-    void forgetWaitingSong();
-    void beginSong(std::shared_ptr<const MidiFile> song);
 
-    const bool usable_;
     mutable std::mutex mutex_;
-    std::condition_variable_any songWaits_;
+    std::condition_variable_any workWaits_;
     mutable std::condition_variable_any nothingLoads_;
     std::unique_ptr<Synthesiser> synth_;
-    bool makingSynth_ = true;
+    bool makingSynth_ = false;
+    bool loadingInstruments_ = false;
     ProgramSet instruments_;  // whose presets the synthesiser holds
-    std::optional<SongSequencer> sequencer_;
-    std::shared_ptr<const MidiFile> waitingSong_;  // started, its instruments not in yet
+    // The claimed song: its path, then the song once read. Each claim has a
+    // number of its own, so the loading thread can tell whether what it just
+    // read or loaded is still wanted.
     bool claimed_ = false;
+    std::uint64_t claimNumber_ = 0;
+    std::string songPath_;
+    std::shared_ptr<const MidiFile> song_;
+    bool startWaits_ = false;                        // started, not begun yet
+    std::uint64_t instrumentsTriedFor_ = UINT64_MAX;  // a claim whose instruments were loaded
+    std::optional<SongSequencer> sequencer_;
     std::atomic<State> state_{State::Idle};
+    std::atomic<ErrorCode> refusal_{ErrorCode::None};
     // After the song stops advancing its last notes may still sound: rendered
     // until the first silent buffer.
     std::atomic<bool> ringing_{false};

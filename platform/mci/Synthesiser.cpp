@@ -11,7 +11,27 @@ namespace mci {
 namespace {
 
 constexpr double kFluidSynthDefaultGain = 0.2;
-constexpr int kResetAllControllers = 121;
+constexpr int kDrumChannel = 9;
+constexpr int kDrumBank = 128;
+constexpr int kPitchBendRange = 2;  // semitones
+
+// The controllers that "reset all controllers" leaves alone, at their values
+// when the synthesiser was made.
+enum Controller : int {
+    kBankSelect = 0,
+    kVolume = 7,
+    kPan = 10,
+    kBankSelectLow = 32,
+    kVolumeLow = 39,
+    kPanLow = 42,
+    kFirstSoundController = 70,
+    kLastSoundController = 79,
+    kFirstEffectDepth = 91,
+    kLastEffectDepth = 95,
+    kResetAllControllers = 121,
+};
+constexpr int kFirstVolume = 100;
+constexpr int kCentre = 64;
 
 fluid_settings_t* MakeSettings(int polyphony)
 {
@@ -27,14 +47,10 @@ fluid_settings_t* MakeSettings(int polyphony)
 
 std::unique_ptr<Synthesiser> Synthesiser::Make(bool fromCuts)
 {
-    // With a cut the voices a note can start are known, and the voices can
-    // grow before a note would need more: it starts with fewer.
-    const int polyphony = fromCuts ? kFirstPolyphony : kFullPolyphony;
-    fluid_settings_t* settings = MakeSettings(polyphony);
+    fluid_settings_t* settings = MakeSettings(kPolyphony);
     if (!settings) return nullptr;
     fluid_synth_t* synth = new_fluid_synth(settings);
     auto made = std::unique_ptr<Synthesiser>(new Synthesiser(settings, synth));
-    made->polyphony_ = polyphony;
     if (!synth) return nullptr;
     if (fromCuts) AddMemorySoundFontLoader(synth, settings);
     return made;
@@ -67,7 +83,6 @@ ProgramSet Synthesiser::loadInstruments(const ProgramSet& programs)
     // Voices still sounding keep the old instruments until they end.
     if (instrumentsId_ != FLUID_FAILED) fluid_synth_sfunload(synth_, instrumentsId_, 0);
     fluid_synth_program_reset(synth_);
-    voicesPerNote_.store(font_->mostVoicesPerNote(programs));
     instrumentsId_ = id;
     instruments_ = programs;
     return instruments_;
@@ -91,10 +106,7 @@ void Synthesiser::channelMessage(std::uint8_t status, std::uint8_t data1, std::u
     const int channel = status & 0x0f;
     switch (status & 0xf0) {
     case 0x80: fluid_synth_noteoff(synth_, channel, data1); break;
-    case 0x90:
-        if (data2 > 0) makeRoomForNote();
-        fluid_synth_noteon(synth_, channel, data1, data2);
-        break;
+    case 0x90: fluid_synth_noteon(synth_, channel, data1, data2); break;
     case 0xa0: fluid_synth_key_pressure(synth_, channel, data1, data2); break;
     case 0xb0: fluid_synth_cc(synth_, channel, data1, data2); break;
     case 0xc0: fluid_synth_program_change(synth_, channel, data1); break;
@@ -102,17 +114,6 @@ void Synthesiser::channelMessage(std::uint8_t status, std::uint8_t data1, std::u
     case 0xe0: fluid_synth_pitch_bend(synth_, channel, (data2 & 0x7f) << 7 | (data1 & 0x7f)); break;
     default: break;
     }
-}
-
-// The song plays as it would with every voice there from the start: before
-// a note could find none free, they all come. A song that never sounds that
-// many notes at once never takes their memory.
-void Synthesiser::makeRoomForNote()
-{
-    if (polyphony_ >= kFullPolyphony) return;
-    if (fluid_synth_get_active_voice_count(synth_) + voicesPerNote_.load() <= polyphony_) return;
-    polyphony_ = kFullPolyphony;
-    fluid_synth_set_polyphony(synth_, polyphony_);
 }
 
 void Synthesiser::systemExclusive(std::span<const std::uint8_t> message)
@@ -150,6 +151,30 @@ void Synthesiser::releaseAllNotes()
 void Synthesiser::silence()
 {
     fluid_synth_system_reset(synth_);
+}
+
+// What a system reset sets, channel by channel, with no note cut: the
+// controllers, the pedals, the pressures, the pitch bend and its range, the
+// data entry's parameter, the bank and program (the drum kit on channel 10).
+void Synthesiser::resetChannels()
+{
+    const int channels = fluid_synth_count_midi_channels(synth_);
+    for (int channel = 0; channel < channels; ++channel) {
+        fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
+        fluid_synth_cc(synth_, channel, kVolume, kFirstVolume);
+        fluid_synth_cc(synth_, channel, kVolumeLow, 0);
+        fluid_synth_cc(synth_, channel, kPan, kCentre);
+        fluid_synth_cc(synth_, channel, kPanLow, 0);
+        for (int c = kFirstSoundController; c <= kLastSoundController; ++c) fluid_synth_cc(synth_, channel, c, kCentre);
+        for (int c = kFirstEffectDepth; c <= kLastEffectDepth; ++c) fluid_synth_cc(synth_, channel, c, 0);
+        fluid_synth_cc(synth_, channel, kBankSelect, 0);
+        fluid_synth_cc(synth_, channel, kBankSelectLow, 0);
+        fluid_synth_pitch_wheel_sens(synth_, channel, kPitchBendRange);
+        const bool drums = channel % 16 == kDrumChannel;
+        fluid_synth_set_channel_type(synth_, channel, drums ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+        fluid_synth_bank_select(synth_, channel, drums ? kDrumBank : 0);
+        fluid_synth_program_change(synth_, channel, 0);
+    }
 }
 
 }  // namespace mci

@@ -2,7 +2,6 @@
 
 #include <fluidsynth.h>
 
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,11 +17,9 @@ namespace mci {
 // MIDI songs some 20 dB below the jingles; the music plays this many times louder.
 inline constexpr float kMusicLoudness = 2.5f;
 
-// FluidSynth's own number of voices, which every song can use.
-inline constexpr int kFullPolyphony = 256;
-// The voices a synthesiser with known instruments starts with: most songs
-// never sound more at once.
-inline constexpr int kFirstPolyphony = 128;
+// FluidSynth's own number of voices, made once with the synthesiser so that
+// no note ever makes the output's thread allocate more.
+inline constexpr int kPolyphony = 256;
 
 // The one FluidSynth synthesiser of the run, with the instruments of the
 // General MIDI sound font that the song needs. Every song's sequencer sends
@@ -44,8 +41,6 @@ public:
     Synthesiser& operator=(const Synthesiser&) = delete;
 
     fluid_synth_t* synth() const { return synth_; }
-    // How many voices it has now.
-    int polyphony() const { return polyphony_; }
 
     // Puts the presets of these programs (in every bank) in place of those
     // loaded before, and every channel back on its program. Slow: it reads
@@ -64,6 +59,9 @@ public:
     void releaseAllNotes();
     // Cuts every sound and puts every channel back in its first state.
     void silence();
+    // Puts every channel back in its first state, as silence() does, but lets
+    // what sounds ring on: each pass of a song starts as its first did.
+    void resetChannels();
 
 private:
     static constexpr int kScratchFrames = 512;
@@ -71,15 +69,12 @@ private:
     Synthesiser(fluid_settings_t* settings, fluid_synth_t* synth) : settings_(settings), synth_(synth) {}
     // `fromCuts`: its sound fonts will be cuts held in memory.
     static std::unique_ptr<Synthesiser> Make(bool fromCuts);
-    void makeRoomForNote();
 
     fluid_settings_t* settings_;
     fluid_synth_t* synth_;
     std::optional<SoundFontFile> font_;  // none when the font was loaded whole
     int instrumentsId_ = FLUID_FAILED;
     ProgramSet instruments_;
-    int polyphony_ = kFullPolyphony;
-    std::atomic<int> voicesPerNote_{1};
     float scratch_[kScratchFrames * audio::kChannels] = {};
 };
 

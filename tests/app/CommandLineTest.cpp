@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
+#include <unistd.h>
 
 #include "game/Texts.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
@@ -74,7 +77,7 @@ TEST(CommandLine, eachArgumentListGivesItsOutputAndStatus)
     const QString noDisplay = QRegularExpression::escape(QString::fromUtf8(game::texts::kNoDisplay));
     const Case cases[] = {
         {"help", {"--help"}, {}, 0,
-         R"(使い方: .*soratopi \[オプション\] \[絵\]\n(.*\n)*  -v, --version .*\n(.*\n)*)", ""},
+         R"(使い方: .*soratopi \[オプション\] \[絵\]\n(.*\n)*  -v, --version .*\n(.*\n)*  --soundfont <ファイル> .*\n(.*\n)*)", ""},
         {"short help", {"-h"}, {}, 0, R"(使い方: (.*\n)+)", ""},
         {"version", {"--version"}, {}, 0, R"(ソラトピース \(soratopi\) \d+\.\d+\.\d+\n)", ""},
         {"unknown option", {"--bogus"}, {}, 2, "", R"('bogus' .*\n使い方: (.*\n)+)"},
@@ -82,6 +85,8 @@ TEST(CommandLine, eachArgumentListGivesItsOutputAndStatus)
          R"(絵のファイルは一つだけ指定できます。\n使い方: (.*\n)+)"},
         {"no argument: a quiet start", {"--quit-after-first-frame"}, {}, 0, "", ""},
         {"a good picture: a quiet start", {picture, "--quit-after-first-frame"}, {}, 0, "", ""},
+        {"a sound font that is not there: a quiet start", {"--soundfont", dir.filePath("none.sf2"), "--quit-after-first-frame"},
+         {}, 0, "", ""},
         {"an unreachable display", {}, NoDisplay, 1, "", noDisplay},
         {"an unknown platform", {},
          [](QProcessEnvironment& environment) {
@@ -95,6 +100,36 @@ TEST(CommandLine, eachArgumentListGivesItsOutputAndStatus)
         EXPECT_EQ(result.status, c.status);
         EXPECT_TRUE(WholeMatch(c.out, result.out)) << result.out.toStdString();
         EXPECT_TRUE(WholeMatch(c.err, result.err)) << result.err.toStdString();
+    }
+}
+
+// Under a low limit on processes the game cannot start every thread it
+// would like: it starts without them (and without music), quietly, instead
+// of aborting. The limit binds only a user without privileges.
+TEST(CommandLine, aLowProcessLimitStartsTheGameWithoutWhatItsThreadsServe)
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty()) {
+        GTEST_SKIP() << "needs root to run the game as a user bound by the limit";
+    }
+    const QStringList asNobody = {"--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+    if (QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{"test", "-x", SORATOPI_BINARY_DIR "/soratopi"}) != 0)
+        GTEST_SKIP() << "the build folder is out of reach of a user without privileges";
+    for (const int limit : {6, 7, 8}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("HOME"), QDir::tempPath());
+        environment.remove(QStringLiteral("SORATOPI_DEBUG"));
+        environment.remove(QStringLiteral("SDL_AUDIODRIVER"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(QDir::tempPath());
+        program.start(QStringLiteral("setpriv"), asNobody + QStringList{"prlimit", QStringLiteral("--nproc=%1").arg(limit),
+                                                                      SORATOPI_BINARY_DIR "/soratopi", "--quit-after-first-frame"});
+        ASSERT_TRUE(program.waitForFinished(60000)) << "limit " << limit;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "limit " << limit;
+        EXPECT_EQ(program.exitCode(), 0) << "limit " << limit;
+        EXPECT_EQ(program.readAllStandardError().toStdString(), "") << "limit " << limit;
     }
 }
 

@@ -15,11 +15,12 @@
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/mci/CommandInterpreter.h"
-#include "platform/mci/SoundFont.h"
 #include "platform/mci/SynthDeviceFactory.h"
 #include "tests/support/FakeMusicClock.h"
 #include "tests/support/FakeMusicDialog.h"
 #include "tests/support/FakeMusicSong.h"
+#include "tests/support/SameSound.h"
+#include "tests/support/TestSoundFont.h"
 
 namespace {
 
@@ -34,15 +35,15 @@ class MusicOnDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (mci::FindSoundFont().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
+        if (!testsupport::HaveTestSoundFont()) GTEST_SKIP() << "no sound font at " << testsupport::TestSoundFont();
         MnuBGMON.setChecked(true);
         testsupport::WriteFile(song, testsupport::ShortSong());
         devices.stream().waitUntilReady();
     }
 
     // The loudest sample of each of the next `count` passes, once a song just
-    // started has its instruments.
-    std::vector<float> run(int count)
+    // started has its instruments; their samples too, if asked for.
+    std::vector<float> run(int count, std::vector<float>* samples = nullptr)
     {
         devices.stream().waitUntilReady();
         std::vector<float> peaks;
@@ -54,6 +55,7 @@ protected:
             float peak = 0;
             for (float s : out) peak = std::max(peak, std::abs(s));
             peaks.push_back(peak);
+            if (samples) samples->insert(samples->end(), out.begin(), out.end());
         }
         return peaks;
     }
@@ -66,7 +68,7 @@ protected:
     testsupport::FakeMusicFolder emptyProgramFolder;
     const std::string song = folder.file("short.mid");
     audio::Mixer mixer;
-    mci::SynthDeviceFactory devices{mixer};
+    mci::SynthDeviceFactory devices{mixer, testsupport::TestSoundFonts()};
     mci::CommandInterpreter interpreter{devices};
     music::MciCommandPort port{interpreter};
     testsupport::FakeMusicClock clock;
@@ -100,7 +102,8 @@ TEST_F(MusicOnDeviceTest, theSongComesBackFromItsBeginningWithinHalfASecondOfIts
     music.Start();
     dialog.chosen = song;
     music.OnMnuSentakuClick();
-    const auto peaks = run(400);
+    std::vector<float> samples;
+    const auto peaks = run(400, &samples);
 
     const int songBuffers = testsupport::kShortSongMilliseconds / kBufferMs;
     EXPECT_GE(peaks[songBuffers], kAudible) << "the last note sounds at the song's end";
@@ -110,9 +113,9 @@ TEST_F(MusicOnDeviceTest, theSongComesBackFromItsBeginningWithinHalfASecondOfIts
     ASSERT_LT(restart, static_cast<int>(peaks.size())) << "the song never came back";
     EXPECT_LE((restart - songBuffers) * kBufferMs, 500 + 2 * kBufferMs);
 
-    for (int i = 0; i < 100; ++i) {
-        if (peaks[i] >= 0.005f * mci::kMusicLoudness) EXPECT_NEAR(peaks[restart + i], peaks[i], 0.1f * peaks[i]) << "buffer " << i;
-    }
+    const auto buffer = [&](int i) { return samples.begin() + static_cast<std::ptrdiff_t>(i) * kBufferFrames * audio::kChannels; };
+    ASSERT_LE(restart + 100, static_cast<int>(peaks.size()));
+    testsupport::ExpectSameSound({buffer(restart), buffer(restart + 100)}, {buffer(0), buffer(100)}, "the second pass");
 }
 
 // Every song, old or new, plays on the one synthesiser loaded at start-up:

@@ -70,10 +70,33 @@ inline Bytes ShortSong()
                          })});
 }
 
+// A valid song of about `bytes` bytes: one long track of notes, a tick apart.
+inline Bytes LongSong(std::size_t bytes)
+{
+    Bytes body;
+    body.reserve(bytes + 16);
+    for (std::size_t i = 0; body.size() < bytes; ++i) {
+        const Bytes event = MidiEvent(1, {0x90, static_cast<std::uint8_t>(40 + i % 40), static_cast<std::uint8_t>(i % 2 ? 0 : 90)});
+        body.insert(body.end(), event.begin(), event.end());
+    }
+    const Bytes end = MidiEvent(0, {0xff, 0x2f, 0});
+    body.insert(body.end(), end.begin(), end.end());
+    Bytes file = MidiFileBytes(0, 96, {MidiTrack({})});
+    for (int i = 0; i < 4; ++i) file[18 + i] = static_cast<std::uint8_t>(body.size() >> (24 - 8 * i));
+    file.insert(file.end(), body.begin(), body.end());
+    return file;
+}
+
 inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline Bytes ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A fresh folder for one test's files, removed with everything in it afterwards.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,10 +11,11 @@
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/Mixer.h"
 #include "platform/mci/CommandInterpreter.h"
-#include "platform/mci/SoundFont.h"
 #include "platform/mci/SynthDeviceFactory.h"
 #include "platform/mci/SynthStream.h"
 #include "tests/support/FakeMusicSong.h"
+#include "tests/support/SameSound.h"
+#include "tests/support/TestSoundFont.h"
 
 namespace testsupport {
 
@@ -26,7 +28,7 @@ class SequencerDeviceFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (mci::FindSoundFont().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
+        if (!testsupport::HaveTestSoundFont()) GTEST_SKIP() << "no sound font at " << testsupport::TestSoundFont();
         testsupport::WriteFile(songPath, testsupport::ShortSong());
         factory.stream().waitUntilReady();
     }
@@ -56,15 +58,13 @@ protected:
         }
         return peaks;
     }
-    // Two renderings of the same stretch of the song: every note sounds in the
-    // same buffers. Quiet buffers are left out: an echo of what played before a
-    // restart may linger in them, as it would on any synthesiser.
-    static void ExpectSameNotes(const std::vector<float>& actual, const std::vector<float>& expected)
+    // The interleaved stereo samples of the next `count` buffers.
+    std::vector<float> pullSamples(int count)
     {
-        ASSERT_GE(actual.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            if (expected[i] >= 0.005f * mci::kMusicLoudness) EXPECT_NEAR(actual[i], expected[i], 0.1f * expected[i]) << "buffer " << i;
-        }
+        factory.stream().waitUntilReady();
+        std::vector<float> samples(static_cast<std::size_t>(count) * kBufferFrames * audio::kChannels);
+        for (int i = 0; i < count; ++i) mixer.mix(samples.data() + static_cast<std::size_t>(i) * kBufferFrames * audio::kChannels, kBufferFrames);
+        return samples;
     }
     static bool Silent(const std::vector<float>& peaks)
     {
@@ -74,7 +74,7 @@ protected:
     testsupport::FakeMusicFolder folder;
     const std::string songPath = folder.file("short song.mid");
     audio::Mixer mixer;
-    mci::SynthDeviceFactory factory{mixer};
+    mci::SynthDeviceFactory factory{mixer, testsupport::TestSoundFonts()};
     mci::CommandInterpreter interpreter{factory};
 };
 

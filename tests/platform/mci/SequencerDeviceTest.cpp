@@ -5,6 +5,7 @@
 #include "tests/support/RefusedSongs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,12 @@ TEST_F(SequencerDeviceTest, playsFromTheBeginningAfterSeekingToTheStart)
 {
     ASSERT_EQ(send("open \"" + songPath + "\" alias song"), 0);
     send("play song");
-    const auto first = pull(90);
+    const auto first = pullSamples(90);
     while (mode() == "playing") pull(1);
     pull(50);  // the last note has died away
     EXPECT_EQ(send("seek song to 0"), 0);
     EXPECT_EQ(send("play song"), 0);
-    ExpectSameNotes(pull(40), {first.begin(), first.begin() + 40});
+    testsupport::ExpectSameSound(pullSamples(40), {first.begin(), first.begin() + 40 * kBufferFrames * audio::kChannels}, "after the end");
 
     // And so it does in the middle of the song, here in its rest: the song
     // stops there, and only what already sounded dies away.
@@ -38,7 +39,98 @@ TEST_F(SequencerDeviceTest, playsFromTheBeginningAfterSeekingToTheStart)
     const auto stopped = pull(30);
     EXPECT_TRUE(Silent({stopped.begin() + 10, stopped.end()}));
     send("play song");
-    ExpectSameNotes(pull(90), first);
+    testsupport::ExpectSameSound(pullSamples(90), first, "after a seek in the rest");
+}
+
+// A song of a piano note and a snare, which ends by changing `change` on
+// the piano's channel after its last note.
+testsupport::Bytes SongThatChangesItsChannelAtItsEnd(std::initializer_list<testsupport::Bytes> change)
+{
+    using testsupport::MidiEvent;
+    testsupport::Bytes changes;
+    for (const auto& event : change) changes.insert(changes.end(), event.begin(), event.end());
+    return testsupport::MidiFileBytes(0, 500, {testsupport::MidiTrack({
+        MidiEvent(0, {0x90, 60, 110}),
+        MidiEvent(0, {0x99, 38, 110}),
+        MidiEvent(300, {0x80, 60, 0}),
+        MidiEvent(0, {0x89, 38, 0}),
+        changes,
+        MidiEvent(100, {0xff, 0x2f, 0}),
+    })});
+}
+
+// Every pass of a song starts as its first did, whatever its end left in the
+// channel: the restart puts each channel back as the synthesiser made it.
+TEST_F(SequencerDeviceTest, everyPassSoundsLikeTheFirst)
+{
+    using testsupport::MidiEvent;
+    const struct {
+        const char* name;
+        testsupport::Bytes song;
+    } cases[] = {
+        {"program", SongThatChangesItsChannelAtItsEnd({MidiEvent(100, {0xc0, 40})})},
+        {"bank", SongThatChangesItsChannelAtItsEnd({MidiEvent(100, {0xb0, 0, 8}), MidiEvent(0, {0xc0, 0})})},
+        {"volume", SongThatChangesItsChannelAtItsEnd({MidiEvent(100, {0xb0, 7, 30})})},
+        {"expression", SongThatChangesItsChannelAtItsEnd({MidiEvent(100, {0xb0, 11, 30})})},
+        {"pan", SongThatChangesItsChannelAtItsEnd({MidiEvent(100, {0xb0, 10, 0})})},
+        {"pitch bend", SongThatChangesItsChannelAtItsEnd({MidiEvent(100, {0xe0, 0, 0})})},
+        {"pitch bend range", SongThatChangesItsChannelAtItsEnd({MidiEvent(100, {0xb0, 101, 0}), MidiEvent(0, {0xb0, 100, 0}),
+                                                                MidiEvent(0, {0xb0, 6, 24}), MidiEvent(0, {0xe0, 0, 0x50})})},
+        {"sustain pedal", SongThatChangesItsChannelAtItsEnd({MidiEvent(100, {0xb0, 64, 127})})},
+        {"modulation", SongThatChangesItsChannelAtItsEnd({MidiEvent(100, {0xb0, 1, 127})})},
+        {"reverb send", SongThatChangesItsChannelAtItsEnd({MidiEvent(100, {0xb0, 91, 127})})},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const std::string song = folder.file(std::string(name) + ".mid");
+        testsupport::WriteFile(song, bytes);
+        ASSERT_EQ(send("open \"" + song + "\" alias song"), 0);
+        send("play song");
+        const auto first = pullSamples(60);
+        for (int pass = 2; pass <= 3; ++pass) {
+            while (mode() == "playing") pull(1);
+            pull(300);  // the pass before has died away
+            send("seek song to 0");
+            send("play song");
+            testsupport::ExpectSameSound(pullSamples(60), first, std::string(name) + ", pass " + std::to_string(pass));
+        }
+        send("close song");
+    }
+}
+
+// A song chosen while another song's instruments still load plays with its
+// own instruments: the other's never replace them.
+TEST_F(SequencerDeviceTest, aSongPlaysWithItsOwnInstrumentsWhateverWasLoadingBefore)
+{
+    using testsupport::MidiEvent;
+    constexpr std::uint8_t kGuitar = 24;
+    const std::string guitar = folder.file("guitar.mid");
+    testsupport::WriteFile(guitar, testsupport::MidiFileBytes(0, 500, {testsupport::MidiTrack({
+        MidiEvent(0, {0xc0, kGuitar}), MidiEvent(0, {0x90, 60, 120}), MidiEvent(400, {0x80, 60, 0}),
+        MidiEvent(0, {0xff, 0x2f, 0})})}));
+    ASSERT_EQ(send("open \"" + guitar + "\" alias song"), 0);
+    send("play song");
+    const auto expected = pullSamples(60);
+    send("close song");
+
+    // Every other program, so that its instruments take a while to load.
+    testsupport::Bytes track;
+    for (int program = 0; program < 128; ++program) {
+        if (program == kGuitar) continue;
+        const auto event = MidiEvent(0, {0xc0, static_cast<std::uint8_t>(program)});
+        track.insert(track.end(), event.begin(), event.end());
+    }
+    const std::string others = folder.file("every other program.mid");
+    testsupport::WriteFile(others, testsupport::MidiFileBytes(0, 500, {testsupport::MidiTrack({track,
+        MidiEvent(0, {0x90, 60, 120}), MidiEvent(500, {0x80, 60, 0}), MidiEvent(0, {0xff, 0x2f, 0})})}));
+    send("open \"" + others + "\" alias song");
+    send("play song");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!factory.stream().loadingInstruments() && std::chrono::steady_clock::now() < giveUp) {}
+    ASSERT_TRUE(factory.stream().loadingInstruments()) << "caught while its instruments load";
+    send("close song");
+    send("open \"" + guitar + "\" alias song");
+    send("play song");
+    testsupport::ExpectSameSound(pullSamples(60), expected, "the guitar");
 }
 
 // "stop" freezes the song where it is; "play" goes on from there.
@@ -46,19 +138,19 @@ TEST_F(SequencerDeviceTest, stopSilencesTheSongAndPlayGoesOnFromWhereItStopped)
 {
     ASSERT_EQ(send("open \"" + songPath + "\" alias song"), 0);
     send("play song");
-    auto played = pull(50);
+    auto played = pullSamples(50);
     EXPECT_EQ(send("stop song"), 0);
     EXPECT_EQ(mode(), "stopped");
     EXPECT_TRUE(Silent(pull(30)));
     send("play song");
     EXPECT_EQ(mode(), "playing");
-    const auto rest = pull(70);
+    const auto rest = pullSamples(70);
     played.insert(played.end(), rest.begin(), rest.end());
 
     send("close song");
     send("open \"" + songPath + "\" alias song");
     send("play song");
-    ExpectSameNotes(played, pull(120));
+    testsupport::ExpectSameSound(played, pullSamples(120), "stopped and played on");
 }
 
 TEST_F(SequencerDeviceTest, closingTakesTheSongOutOfTheMixer)
@@ -71,38 +163,52 @@ TEST_F(SequencerDeviceTest, closingTakesTheSongOutOfTheMixer)
     EXPECT_EQ(send("status song mode"), Code(ErrorCode::UnknownAlias));
 }
 
-// A file that cannot be played fails at open, and nothing is left open.
+// The open answers before the file is read. A file that cannot be played is
+// found out on the loading thread, and from then on the device is as if the
+// open had failed: every command fails and nothing plays.
 TEST_F(SequencerDeviceTest, refusesFilesItCannotPlay)
 {
     testsupport::WriteFile(folder.file("text.mid"), {'n', 'o', 't', ' ', 'M', 'I', 'D', 'I'});
     std::filesystem::create_directory(folder.file("folder.mid"));
     ::mkfifo(folder.file("fifo.mid").c_str(), 0600);
-    testsupport::Bytes tooLarge = testsupport::ShortSong();
-    tooLarge.resize(2 * 1024 * 1024 + 1);
-    testsupport::WriteFile(folder.file("too-large.mid"), tooLarge);
-    // A folder or a FIFO in a song's place counts as missing, and is never
-    // read; so does a file far larger than any song.
-    const struct {
-        std::string path;
-        ErrorCode error;
-    } cases[] = {
+    // A folder or a FIFO in a song's place counts as missing, and is never read.
+    std::vector<std::pair<std::string, ErrorCode>> cases = {
         {folder.file("missing.mid"), ErrorCode::FileNotFound},
         {folder.file("text.mid"), ErrorCode::InvalidFile},
         {folder.file("folder.mid"), ErrorCode::FileNotFound},
         {folder.file("fifo.mid"), ErrorCode::FileNotFound},
-        {folder.file("too-large.mid"), ErrorCode::FileNotFound},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(send("open \"" + c.path + "\" alias song"), Code(c.error)) << c.path;
-        EXPECT_EQ(send("play song"), Code(ErrorCode::UnknownAlias));
-    }
-    // MIDI files the player refuses fail here, not by looping silence later.
+    // MIDI files the player refuses fail too, not by looping silence later.
     for (const auto& [name, bytes] : testsupport::RefusedSongs()) {
         testsupport::WriteFile(folder.file(name), bytes);
-        EXPECT_EQ(send("open \"" + folder.file(name) + "\" alias song"), Code(ErrorCode::InvalidFile)) << name;
-        EXPECT_EQ(send("status song mode"), Code(ErrorCode::UnknownAlias));
+        cases.emplace_back(folder.file(name), ErrorCode::InvalidFile);
+    }
+    for (const auto& [path, error] : cases) {
+        EXPECT_EQ(send("open \"" + path + "\" alias song"), 0) << path;
+        send("play song");  // fails if the file was found out already
+        factory.stream().waitUntilReady();
+        EXPECT_EQ(factory.stream().refusal(), error) << path;
+        EXPECT_EQ(send("status song mode"), Code(ErrorCode::UnknownAlias)) << path;
+        EXPECT_EQ(send("close song"), Code(ErrorCode::UnknownAlias)) << path;
     }
     EXPECT_TRUE(Silent(pull(5)));
+    EXPECT_TRUE(factory.stream().finished()) << "nothing left for the output to render";
+
+    // The next open of a good song plays.
+    ASSERT_EQ(send("open \"" + songPath + "\" alias song"), 0);
+    send("play song");
+    EXPECT_FALSE(Silent(pull(5)));
+}
+
+// Songs far larger than any written by hand play: whether a song plays never
+// depends on its size or how long it took to read.
+TEST_F(SequencerDeviceTest, playsSongsOfSixteenMegabytes)
+{
+    testsupport::WriteFile(folder.file("large.mid"), testsupport::LongSong(16 * 1024 * 1024));
+    ASSERT_EQ(send("open \"" + folder.file("large.mid") + "\" alias song"), 0);
+    send("play song");
+    EXPECT_EQ(mode(), "playing");
+    EXPECT_FALSE(Silent(pull(20)));
 }
 
 // The synthesiser is one for the run, so one song device is open at a time.
@@ -148,12 +254,12 @@ TEST_F(SequencerDeviceTest, aSongOfOtherInstrumentsStartsOnceTheyAreLoaded)
 // loaded counts as playing and starts from its first note once it is.
 TEST(SequencerDevice, aSongPlayedWhileTheSynthesiserLoadsStartsWhenItIsReady)
 {
-    if (mci::FindSoundFont().empty()) GTEST_SKIP() << "no General MIDI sound font installed";
+    if (!testsupport::HaveTestSoundFont()) GTEST_SKIP() << "no sound font at " << testsupport::TestSoundFont();
     testsupport::FakeMusicFolder folder;
     const std::string song = folder.file("song.mid");
     testsupport::WriteFile(song, testsupport::ShortSong());
     audio::Mixer mixer;
-    mci::SynthDeviceFactory factory(mixer);
+    mci::SynthDeviceFactory factory(mixer, testsupport::TestSoundFonts());
     mci::CommandInterpreter interpreter(factory);
     ASSERT_EQ(interpreter.sendString("open \"" + song + "\" alias song", nullptr, 0, 0), 0);
     ASSERT_EQ(interpreter.sendString("play song", nullptr, 0, 0), 0);
@@ -168,18 +274,47 @@ TEST(SequencerDevice, aSongPlayedWhileTheSynthesiserLoadsStartsWhenItIsReady)
     EXPECT_EQ(factory.stream().soundFontLoads(), 1);
 }
 
-TEST(SequencerDevice, cannotOpenWithoutASoundFont)
+// Sound fonts that cannot be loaded are passed over for the next; with none
+// left, no song opens and the output has nothing to render.
+TEST(SequencerDevice, usesTheFirstSoundFontThatLoads)
 {
+    if (!testsupport::HaveTestSoundFont()) GTEST_SKIP() << "no sound font at " << testsupport::TestSoundFont();
     testsupport::FakeMusicFolder folder;
     const std::string song = folder.file("song.mid");
     testsupport::WriteFile(song, testsupport::ShortSong());
+    const std::string empty = folder.file("empty.sf2");
+    testsupport::WriteFile(empty, {});
+    testsupport::Bytes header = testsupport::ReadFile(testsupport::TestSoundFont());
+    header.resize(4096);
+    const std::string truncated = folder.file("truncated.sf2");
+    testsupport::WriteFile(truncated, header);
+    std::fill(header.begin() + 12, header.end(), 'x');
+    const std::string randomBody = folder.file("random.sf2");
+    testsupport::WriteFile(randomBody, header);
+    const std::vector<std::string> broken = {folder.file("missing.sf2"), empty, truncated, randomBody, song};
+
     audio::Mixer mixer;
-    for (const std::string& soundFont : {std::string(), folder.file("missing.sf2"), song}) {
-        mci::SynthDeviceFactory factory(mixer, soundFont);
+    {
+        std::vector<std::string> candidates = broken;
+        candidates.push_back(testsupport::TestSoundFont());
+        mci::SynthDeviceFactory factory(mixer, candidates);
         mci::CommandInterpreter interpreter(factory);
-        EXPECT_EQ(interpreter.sendString("open \"" + song + "\" alias song", nullptr, 0, 0),
-                  Code(ErrorCode::DeviceUnavailable))
-            << soundFont;
+        ASSERT_EQ(interpreter.sendString("open \"" + song + "\" alias song", nullptr, 0, 0), 0);
+        interpreter.sendString("play song", nullptr, 0, 0);
+        factory.stream().waitUntilReady();
+        std::vector<float> out(kBufferFrames * audio::kChannels);
+        mixer.mix(out.data(), kBufferFrames);
+        EXPECT_GE(*std::max_element(out.begin(), out.end()), kAudible);
+    }
+    for (const auto& candidates : {std::vector<std::string>{}, broken}) {
+        mci::SynthDeviceFactory factory(mixer, candidates);
+        mci::CommandInterpreter interpreter(factory);
+        const std::string open = "open \"" + song + "\" alias song";
+        if (interpreter.sendString(open, nullptr, 0, 0) == 0) interpreter.sendString("play song", nullptr, 0, 0);
+        factory.stream().waitUntilReady();
+        EXPECT_EQ(interpreter.sendString("status song mode", nullptr, 0, 0), Code(ErrorCode::UnknownAlias));
+        EXPECT_EQ(interpreter.sendString(open, nullptr, 0, 0), Code(ErrorCode::DeviceUnavailable));
+        EXPECT_TRUE(factory.stream().finished()) << "the output can sleep";
     }
 }
 

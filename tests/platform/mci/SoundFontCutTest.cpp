@@ -8,11 +8,11 @@
 #include "platform/audio/AudioFormat.h"
 #include "platform/mci/MidiFile.h"
 #include "platform/mci/SongSequencer.h"
-#include "platform/mci/SoundFont.h"
 #include "platform/mci/SoundFontFile.h"
 #include "platform/mci/Synthesiser.h"
 #include "platform/system/PlainFile.h"
 #include "tests/support/FakeMusicSong.h"
+#include "tests/support/TestSoundFont.h"
 
 namespace {
 
@@ -81,29 +81,27 @@ class SoundFontCutTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (font.empty()) GTEST_SKIP() << "no General MIDI sound font installed";
+        if (!testsupport::HaveTestSoundFont()) GTEST_SKIP() << "no sound font at " << font;
         if (!mci::SoundFontFile::Open(font)) GTEST_SKIP() << "the installed sound font cannot be cut";
     }
 
-    const std::string font = mci::FindSoundFont();
+    const std::string font = testsupport::TestSoundFont();
 };
 
-// The synthesiser with only a song's instruments, and fewer voices until a
-// note could need more, plays it sample for sample as it does with the whole
-// font and all its voices from the start.
+// The synthesiser with only a song's instruments plays it sample for sample
+// as it does with the whole font.
 TEST_F(SoundFontCutTest, aSongSoundsTheSameWithItsInstrumentsAsWithTheWholeFont)
 {
     const std::string defaultTune = std::string(SORATOPI_SOURCE_DIR) + "/data/hoshizora_xmas.mid";
     const struct {
         const char* name;
         std::shared_ptr<const mci::MidiFile> song;
-        int voices;  // the synthesiser's voices after the song
     } cases[] = {
-        {"the default tune", Song(*sys::ReadPlainFile(defaultTune, 1 << 20)), mci::kFirstPolyphony},
-        {"a song over banks and kits", Song(WanderingSong()), mci::kFirstPolyphony},
-        {"a song of many notes at once", Song(ChordsSong()), mci::kFullPolyphony},
+        {"the default tune", Song(*sys::ReadPlainFile(defaultTune, 1 << 20))},
+        {"a song over banks and kits", Song(WanderingSong())},
+        {"a song of many notes at once", Song(ChordsSong())},
     };
-    for (const auto& [name, song, voices] : cases) {
+    for (const auto& [name, song] : cases) {
         ASSERT_TRUE(song) << name;
         auto whole = mci::Synthesiser::LoadWhole(font);
         auto cut = mci::Synthesiser::Load(font);
@@ -113,7 +111,6 @@ TEST_F(SoundFontCutTest, aSongSoundsTheSameWithItsInstrumentsAsWithTheWholeFont)
         const std::vector<float> expected = Render(*whole, song);
         EXPECT_GT(*std::max_element(expected.begin(), expected.end()), 0.05f) << name << " sounds";
         EXPECT_TRUE(Render(*cut, song) == expected) << name;
-        EXPECT_EQ(cut->polyphony(), voices) << name;
     }
 }
 
