@@ -6,6 +6,8 @@
 #include <cstring>
 #include <span>
 
+#include "platform/system/ByteOrder.h"
+
 namespace mci {
 
 // Reads a MIDI file's big-endian numbers and variable-length quantities.
@@ -31,9 +33,8 @@ public:
     std::uint32_t peek() const { return atEnd() ? 0 : data_[at_]; }
     std::uint32_t number(int bytes)
     {
-        std::uint32_t value = 0;
-        for (int i = 0; i < bytes; ++i) value = value << 8 | byte();
-        return value;
+        const auto part = take(static_cast<std::size_t>(bytes));
+        return failed_ ? 0 : sys::ReadBigEndian(part, 0, bytes);
     }
     // At most four bytes, so at most 2^28 - 1.
     std::uint32_t varLength()

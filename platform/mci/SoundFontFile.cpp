@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/mci/SoundFontRecords.h"
+#include "platform/system/PlainFile.h"
 
 namespace mci {
 namespace {
@@ -24,26 +25,13 @@ struct Chunk {
     bool is(const char* name) const { return std::memcmp(id, name, 4) == 0; }
 };
 
-bool ReadAt(int fd, std::uint64_t at, void* into, std::size_t count)
-{
-    auto* bytes = static_cast<std::uint8_t*>(into);
-    while (count > 0) {
-        const ssize_t got = pread(fd, bytes, count, static_cast<off_t>(at));
-        if (got <= 0) return false;
-        bytes += got;
-        at += static_cast<std::uint64_t>(got);
-        count -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
 // The chunks that follow one another from `at` to `end`; nothing if one overruns it.
 std::optional<std::vector<Chunk>> ReadChunks(int fd, std::uint64_t at, std::uint64_t end)
 {
     std::vector<Chunk> chunks;
     while (at + kChunkHeader <= end) {
         std::uint8_t header[kChunkHeader];
-        if (!ReadAt(fd, at, header, sizeof header)) return std::nullopt;
+        if (!sys::ReadAt(fd, at, header, sizeof header)) return std::nullopt;
         Chunk chunk{};
         std::memcpy(chunk.id, header, 4);
         chunk.at = at + kChunkHeader;
@@ -59,7 +47,7 @@ std::optional<std::vector<std::uint8_t>> ReadChunk(int fd, const Chunk& chunk, s
 {
     if (chunk.size > maxBytes) return std::nullopt;
     std::vector<std::uint8_t> bytes(chunk.size);
-    if (!ReadAt(fd, chunk.at, bytes.data(), bytes.size())) return std::nullopt;
+    if (!sys::ReadAt(fd, chunk.at, bytes.data(), bytes.size())) return std::nullopt;
     return bytes;
 }
 
@@ -153,7 +141,7 @@ std::optional<SoundFontFile> SoundFontFile::Open(const std::string& path)
     sys::FileDescriptor file = sys::OpenPlainFile(path);
     struct stat status {};
     std::uint8_t header[12];
-    if (!file.valid() || fstat(file.get(), &status) != 0 || !ReadAt(file.get(), 0, header, sizeof header)
+    if (!file.valid() || fstat(file.get(), &status) != 0 || !sys::ReadAt(file.get(), 0, header, sizeof header)
         || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "sfbk", 4) != 0) {
         return std::nullopt;
     }
@@ -166,7 +154,7 @@ std::optional<SoundFontFile> SoundFontFile::Open(const std::string& path)
     bool sawTables = false;
     for (const Chunk& list : *lists) {
         char type[4] = {};
-        if (!list.is("LIST") || list.size < 4 || !ReadAt(file.get(), list.at, type, 4)) return std::nullopt;
+        if (!list.is("LIST") || list.size < 4 || !sys::ReadAt(file.get(), list.at, type, 4)) return std::nullopt;
         if (std::memcmp(type, "INFO", 4) == 0) {
             auto info = ReadChunk(file.get(), {{'L', 'I', 'S', 'T'}, list.at - kChunkHeader, list.size + kChunkHeader}, kMaxInfoBytes);
             if (!info) return std::nullopt;
@@ -203,7 +191,7 @@ bool SoundFontFile::readSamples(std::uint32_t start, std::uint32_t end, std::vec
     const std::size_t at = into.size();
     const std::size_t bytes = static_cast<std::size_t>(end - start) * 2;
     into.resize(at + bytes + kSamplePadding * 2, 0);
-    return ReadAt(file_.get(), samplesAt_ + std::uint64_t{start} * 2, into.data() + at, bytes);
+    return sys::ReadAt(file_.get(), samplesAt_ + std::uint64_t{start} * 2, into.data() + at, bytes);
 }
 
 bool SoundFontFile::readCompressedSample(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const
@@ -211,7 +199,7 @@ bool SoundFontFile::readCompressedSample(std::uint32_t start, std::uint32_t end,
     const std::size_t at = into.size();
     const std::size_t bytes = end - start;
     into.resize(at + bytes + (bytes & 1), 0);
-    return ReadAt(file_.get(), samplesAt_ + start, into.data() + at, bytes);
+    return sys::ReadAt(file_.get(), samplesAt_ + start, into.data() + at, bytes);
 }
 
 }  // namespace mci

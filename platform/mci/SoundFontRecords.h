@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/system/ByteOrder.h"
+
 // The records of a sound font's preset, instrument and sample tables, each a
 // run of fixed-size little-endian records ending in a terminal one.
 namespace mci::sf2 {
@@ -26,11 +28,11 @@ inline constexpr std::uint32_t kSamplePadding = 46;
 
 inline std::uint32_t Read16(std::span<const std::uint8_t> table, std::size_t at)
 {
-    return table[at] | table[at + 1] << 8;
+    return sys::ReadLittleEndian(table, at, 2);
 }
 inline std::uint32_t Read32(std::span<const std::uint8_t> table, std::size_t at)
 {
-    return Read16(table, at) | Read16(table, at + 2) << 16;
+    return sys::ReadLittleEndian(table, at, 4);
 }
 inline void Write16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value)
 {

@@ -1,12 +1,12 @@
 #include "platform/mci/SynthStream.h"
 
 #include <algorithm>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/audio/AudioFormat.h"
 #include "platform/mci/SongLoader.h"
+#include "platform/system/FreedMemory.h"
 #include "platform/system/Threads.h"
 
 namespace mci {
@@ -105,7 +105,7 @@ void SynthStream::loadInstruments(std::unique_lock<std::mutex>& lock)
     // Start-up and a change of song leave megabytes of freed scratch
     // (the font's cut, the pictures, the jingles) that the allocator
     // would keep for the rest of the game: its pages go back.
-    malloc_trim(0);
+    sys::ReturnFreedMemory();
     lock.lock();
     loadingInstruments_ = false;
     instruments_ = loaded;

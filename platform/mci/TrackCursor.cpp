@@ -18,7 +18,7 @@ SongEvent MetaEvent(MidiReader& in)
     SongEvent event;
     if (type == kSetTempo && data.size() == 3) {
         event.kind = SongEvent::Kind::Tempo;
-        event.tempo = std::uint32_t{data[0]} << 16 | std::uint32_t{data[1]} << 8 | data[2];
+        event.tempo = sys::ReadBigEndian(data, 0, 3);
     }
     return event;
 }

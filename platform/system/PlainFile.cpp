@@ -39,6 +39,20 @@ FileDescriptor OpenPlainFile(const std::string& path)
     return file;
 }
 
+bool ReadAt(int fd, std::uint64_t offset, void* into, std::size_t count)
+{
+    auto* bytes = static_cast<std::uint8_t*>(into);
+    while (count > 0) {
+        const ssize_t got = ::pread(fd, bytes, count, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        bytes += got;
+        offset += static_cast<std::uint64_t>(got);
+        count -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
 std::optional<std::vector<std::uint8_t>> ReadPlainFile(const std::string& path, std::size_t maxBytes)
 {
     const FileDescriptor file = OpenPlainFile(path);

@@ -33,6 +33,10 @@ private:
 // makes the game wait. Invalid when the file is missing or not plain.
 FileDescriptor OpenPlainFile(const std::string& path);
 
+// Reads exactly `count` bytes at `offset` of the open file `fd`, leaving its
+// offset where it is; false when the file ends first or cannot be read.
+bool ReadAt(int fd, std::uint64_t offset, void* into, std::size_t count);
+
 // The whole content of a plain file of at most `maxBytes` bytes; nothing when
 // the file is missing, not plain, larger or cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadPlainFile(const std::string& path, std::size_t maxBytes);

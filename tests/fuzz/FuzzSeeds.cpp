@@ -79,7 +79,7 @@ QByteArray Written(Write write)
     const sys::FileDescriptor file(::memfd_create("reply", MFD_CLOEXEC));
     if (!file.valid() || !write(file.get())) return {};
     QByteArray bytes(static_cast<qsizetype>(::lseek(file.get(), 0, SEEK_CUR)), '\0');
-    if (::pread(file.get(), bytes.data(), static_cast<std::size_t>(bytes.size()), 0) != bytes.size()) return {};
+    if (!sys::ReadAt(file.get(), 0, bytes.data(), static_cast<std::size_t>(bytes.size()))) return {};
     return bytes;
 }
 
