@@ -8,6 +8,7 @@
 #include "platform/directx/DirectDrawSurface7.h"
 #include "platform/directx/PictureDisp.h"
 #include "platform/forms/DialogBackend.h"
+#include "platform/system/FreedMemory.h"
 #include "platform/system/Files.h"
 
 namespace media {
@@ -54,6 +55,8 @@ bool PictureOpening::OpenPictureFile(const std::string& file)
         game::SetupBoard(w_, s_);
         media_.PreparePieces();
         ShowAllPieces();
+        // The decoder's reply and the old picture leave megabytes of freed heap.
+        sys::ReturnFreedMemory();
         shell_.Running = true;
         return true;
     } catch (const std::exception&) {
