@@ -6,7 +6,7 @@
 #include "app/QuietLibraries.h"
 #include "app/Soratopi.h"
 #include "platform/forms/Fonts.h"
-#include "platform/mci/SoundFont.h"
+#include "synth/SoundFont.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramFolder.h"
 
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
 #endif
     app::InstallQtTranslations(application);
     forms::InstallFontSubstitution();
-    app::Soratopi game(sys::DataFolder(sys::ProgramFolder()), mci::SoundFontCandidates(line.soundFont));
+    app::Soratopi game(sys::DataFolder(sys::ProgramFolder()), synth::SoundFontCandidates(line.soundFont));
     if (!line.picture.empty()) game.openAtStart(line.picture);
     if (line.quitAfterFirstFrame) game.quitAfterFirstFrame();
     return game.Run();

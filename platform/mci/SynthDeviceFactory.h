@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "platform/mci/DeviceFactory.h"
-#include "platform/mci/SoundFont.h"
+#include "synth/SoundFont.h"
 
 namespace audio {
 class Mixer;
 }
 
-namespace mci {
-
+namespace synth {
 class SynthStream;
+}
+
+namespace mci {
 
 // Opens the devices that play through the one mixer. The synthesiser starts
 // loading when the factory is made, from the first of the sound fonts that
@@ -22,7 +24,7 @@ class SynthStream;
 // The mixer must outlive the factory, and the factory every device made here.
 class SynthDeviceFactory final : public DeviceFactory {
 public:
-    explicit SynthDeviceFactory(audio::Mixer& mixer, std::vector<std::string> soundFonts = SoundFontCandidates());
+    explicit SynthDeviceFactory(audio::Mixer& mixer, std::vector<std::string> soundFonts = synth::SoundFontCandidates());
     ~SynthDeviceFactory() override;
 
     SynthDeviceFactory(const SynthDeviceFactory&) = delete;
@@ -30,11 +32,11 @@ public:
 
     OpenResult open(DeviceType type, const std::string& path) override;
 
-    const SynthStream& stream() const { return *stream_; }
+    const synth::SynthStream& stream() const { return *stream_; }
 
 private:
     audio::Mixer& mixer_;
-    std::shared_ptr<SynthStream> stream_;
+    std::shared_ptr<synth::SynthStream> stream_;
 };
 
 }  // namespace mci

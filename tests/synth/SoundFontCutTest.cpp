@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/audio/AudioFormat.h"
-#include "platform/mci/MidiFile.h"
-#include "platform/mci/SongSequencer.h"
-#include "platform/mci/SoundFontFile.h"
-#include "platform/mci/Synthesiser.h"
+#include "synth/MidiFile.h"
+#include "synth/SongSequencer.h"
+#include "synth/SoundFontFile.h"
+#include "synth/Synthesiser.h"
 #include "platform/system/PlainFile.h"
 #include "tests/support/FakeMusicSong.h"
 #include "tests/support/TestSoundFont.h"
@@ -23,10 +23,10 @@ using testsupport::MidiTrack;
 
 constexpr int kSeconds = 12;
 
-std::shared_ptr<const mci::MidiFile> Song(Bytes bytes)
+std::shared_ptr<const synth::MidiFile> Song(Bytes bytes)
 {
-    auto song = mci::MidiFile::Parse(std::move(bytes));
-    return song ? std::make_shared<const mci::MidiFile>(std::move(*song)) : nullptr;
+    auto song = synth::MidiFile::Parse(std::move(bytes));
+    return song ? std::make_shared<const synth::MidiFile>(std::move(*song)) : nullptr;
 }
 
 // A song that wanders over banks and kits: programs on several channels, a
@@ -67,10 +67,10 @@ Bytes ChordsSong()
 }
 
 // What the synthesiser plays of `song` over its first seconds.
-std::vector<float> Render(mci::Synthesiser& synth, std::shared_ptr<const mci::MidiFile> song)
+std::vector<float> Render(synth::Synthesiser& synth, std::shared_ptr<const synth::MidiFile> song)
 {
     std::vector<float> out(static_cast<std::size_t>(kSeconds * audio::kSampleRate * audio::kChannels));
-    mci::SongSequencer sequencer(std::move(song), audio::kSampleRate);
+    synth::SongSequencer sequencer(std::move(song), audio::kSampleRate);
     sequencer.play(kSeconds * audio::kSampleRate, synth, [&](int offset, int count) {
         synth.renderInto(out.data() + static_cast<std::ptrdiff_t>(offset) * audio::kChannels, count);
     });
@@ -82,7 +82,7 @@ protected:
     void SetUp() override
     {
         if (!testsupport::HaveTestSoundFont()) GTEST_SKIP() << "no sound font at " << font;
-        if (!mci::SoundFontFile::Open(font)) GTEST_SKIP() << "the installed sound font cannot be cut";
+        if (!synth::SoundFontFile::Open(font)) GTEST_SKIP() << "the installed sound font cannot be cut";
     }
 
     const std::string font = testsupport::TestSoundFont();
@@ -95,7 +95,7 @@ TEST_F(SoundFontCutTest, aSongSoundsTheSameWithItsInstrumentsAsWithTheWholeFont)
     const std::string defaultTune = std::string(SORATOPI_SOURCE_DIR) + "/data/hoshizora_xmas.mid";
     const struct {
         const char* name;
-        std::shared_ptr<const mci::MidiFile> song;
+        std::shared_ptr<const synth::MidiFile> song;
     } cases[] = {
         {"the default tune", Song(*sys::ReadPlainFile(defaultTune, 1 << 20))},
         {"a song over banks and kits", Song(WanderingSong())},
@@ -103,8 +103,8 @@ TEST_F(SoundFontCutTest, aSongSoundsTheSameWithItsInstrumentsAsWithTheWholeFont)
     };
     for (const auto& [name, song] : cases) {
         ASSERT_TRUE(song) << name;
-        auto whole = mci::Synthesiser::LoadWhole(font);
-        auto cut = mci::Synthesiser::Load(font);
+        auto whole = synth::Synthesiser::LoadWhole(font);
+        auto cut = synth::Synthesiser::Load(font);
         ASSERT_TRUE(whole && cut);
         EXPECT_EQ(cut->loadInstruments(song->programs()), song->programs()) << name;
 
@@ -117,15 +117,15 @@ TEST_F(SoundFontCutTest, aSongSoundsTheSameWithItsInstrumentsAsWithTheWholeFont)
 // The instruments of other programs stay out: that is the memory saved.
 TEST_F(SoundFontCutTest, aCutHoldsOnlyTheProgramsAskedFor)
 {
-    const auto file = mci::SoundFontFile::Open(font);
-    mci::ProgramSet piano;
+    const auto file = synth::SoundFontFile::Open(font);
+    synth::ProgramSet piano;
     piano.set(0);
-    mci::ProgramSet all;
+    synth::ProgramSet all;
     all.set();
     const auto pianoOnly = file->cut(piano);
     EXPECT_LT(pianoOnly.size() * 4, file->cut(all).size());
 
-    auto synth = mci::Synthesiser::Load(font);
+    auto synth = synth::Synthesiser::Load(font);
     synth->loadInstruments(piano);
     fluid_sfont_t* loaded = fluid_synth_get_sfont(synth->synth(), 0);
     ASSERT_NE(loaded, nullptr);
@@ -150,9 +150,9 @@ Bytes Patched(Bytes file, const char* tag, std::size_t after, std::uint32_t valu
 // then loads what FluidSynth makes of it whole.
 TEST_F(SoundFontCutTest, refusesFontsItCannotCutFaithfully)
 {
-    mci::ProgramSet piano;
+    synth::ProgramSet piano;
     piano.set(0);
-    const auto small = mci::SoundFontFile::Open(font)->cut(piano);
+    const auto small = synth::SoundFontFile::Open(font)->cut(piano);
     const std::size_t headerSize = 8;
     // The sample headers: the first one's start (offset 20) and type (offset 44).
     const std::size_t firstSample = headerSize;
@@ -173,11 +173,11 @@ TEST_F(SoundFontCutTest, refusesFontsItCannotCutFaithfully)
         ASSERT_FALSE(bytes.empty()) << name;
         const std::string path = folder.file("font.sf2");
         testsupport::WriteFile(path, bytes);
-        EXPECT_FALSE(mci::SoundFontFile::Open(path)) << name;
+        EXPECT_FALSE(synth::SoundFontFile::Open(path)) << name;
     }
     const std::string intact = folder.file("intact.sf2");
     testsupport::WriteFile(intact, small);
-    EXPECT_TRUE(mci::SoundFontFile::Open(intact)) << "the cut itself is a font that can be cut";
+    EXPECT_TRUE(synth::SoundFontFile::Open(intact)) << "the cut itself is a font that can be cut";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-namespace mci {
+namespace synth {
 
 // Where the sequencer sends a song's events as their time comes: the
 // synthesiser, or a recorder in the tests.
@@ -17,4 +17,4 @@ public:
     virtual void systemExclusive(std::span<const std::uint8_t> message) = 0;
 };
 
-}  // namespace mci
+}  // namespace synth

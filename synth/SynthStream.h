@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "platform/audio/Source.h"
-#include "platform/mci/ErrorCode.h"
-#include "platform/mci/MidiFile.h"
-#include "platform/mci/SongSequencer.h"
-#include "platform/mci/Synthesiser.h"
+#include "synth/MidiFile.h"
+#include "synth/SongLoader.h"
+#include "synth/SongSequencer.h"
+#include "synth/Synthesiser.h"
 
-namespace mci {
+namespace synth {
 
 // The music's one stream in the mixer for the whole run: the synthesiser and
 // the song that plays on it, driven by the rendering.
@@ -60,7 +60,7 @@ public:
     void rewind();
     State state() const { return state_.load(); }
     // Why the song was refused (State::Refused).
-    ErrorCode refusal() const { return refusal_.load(); }
+    SongRefusal refusal() const { return refusal_.load(); }
     // Blocks until nothing is being loaded: the synthesiser is made (or has
     // failed), the claimed song is read and, once started, has its instruments.
     void waitUntilReady() const;
@@ -88,7 +88,7 @@ private:
     void readSong(std::unique_lock<std::mutex>& lock);
     void loadInstruments(std::unique_lock<std::mutex>& lock);
     bool busy() const;
-    void refuse(ErrorCode error);
+    void refuse(SongRefusal error);
     // Begins the started song if it is read and has its instruments.
     void beginIfReady();
     bool hasInstruments(const MidiFile& song) const { return (song.programs() & ~instruments_).none(); }
@@ -111,7 +111,7 @@ private:
     std::uint64_t instrumentsTriedFor_ = UINT64_MAX;  // a claim whose instruments were loaded
     std::optional<SongSequencer> sequencer_;
     std::atomic<State> state_{State::Idle};
-    std::atomic<ErrorCode> refusal_{ErrorCode::None};
+    std::atomic<SongRefusal> refusal_{SongRefusal::None};
     // After the song stops advancing its last notes may still sound: rendered
     // until the first silent buffer.
     std::atomic<bool> ringing_{false};
@@ -120,4 +120,4 @@ private:
     std::jthread loader_;  // last: joined before anything it touches goes away
 };
 
-}  // namespace mci
+}  // namespace synth

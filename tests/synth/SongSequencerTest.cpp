@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/mci/MidiFile.h"
-#include "platform/mci/SongSequencer.h"
+#include "synth/MidiFile.h"
+#include "synth/SongSequencer.h"
 #include "tests/support/FakeMusicSong.h"
 
 namespace {
@@ -28,7 +28,7 @@ struct Sent {
 };
 
 // Records every event with the frame at which it reached the synthesiser.
-class RecordingSink final : public mci::SongEventSink {
+class RecordingSink final : public synth::SongEventSink {
 public:
     void channelMessage(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) override
     {
@@ -43,15 +43,15 @@ public:
     long frame = 0;
 };
 
-std::shared_ptr<const mci::MidiFile> Song(const Bytes& bytes)
+std::shared_ptr<const synth::MidiFile> Song(const Bytes& bytes)
 {
-    auto song = mci::MidiFile::Parse(bytes);
+    auto song = synth::MidiFile::Parse(bytes);
     EXPECT_TRUE(song);
-    return std::make_shared<const mci::MidiFile>(std::move(*song));
+    return std::make_shared<const synth::MidiFile>(std::move(*song));
 }
 
 // Plays the song in buffers of `buffer` frames until it ends (at most a minute).
-std::vector<Sent> Play(mci::SongSequencer& sequencer, int buffer = 441)
+std::vector<Sent> Play(synth::SongSequencer& sequencer, int buffer = 441)
 {
     RecordingSink sink;
     long rendered = 0;
@@ -100,15 +100,15 @@ TEST(SongSequencer, sendsEachEventInTheStepItIsDueIn)
          6.25},
     };
     for (const Timing& c : cases) {
-        mci::SongSequencer sequencer(Song(c.song), kRate);
+        synth::SongSequencer sequencer(Song(c.song), kRate);
         const std::vector<Sent> sent = Play(sequencer);
         ASSERT_EQ(sent.size(), c.milliseconds.size()) << c.what;
         for (std::size_t i = 0; i < sent.size(); ++i) {
             const double due = c.milliseconds[i] * kRate / 1000;
             // Rounded to the nearest tick, then sent before the step it falls in.
             const double halfTick = c.tickMilliseconds / 2 * kRate / 1000;
-            EXPECT_GE(sent[i].frame, due - mci::SongSequencer::kStepFrames - halfTick) << c.what << " " << i;
-            EXPECT_LE(sent[i].frame, due + mci::SongSequencer::kStepFrames) << c.what << " " << i;
+            EXPECT_GE(sent[i].frame, due - synth::SongSequencer::kStepFrames - halfTick) << c.what << " " << i;
+            EXPECT_LE(sent[i].frame, due + synth::SongSequencer::kStepFrames) << c.what << " " << i;
         }
         EXPECT_TRUE(sequencer.ended()) << c.what;
     }
@@ -131,7 +131,7 @@ TEST(SongSequencer, sendsEventsAsTheSynthesiserTakesThem)
         MidiEvent(0, {0xd3, 30}),
         kEnd,
     })});
-    mci::SongSequencer sequencer(Song(song), kRate);
+    synth::SongSequencer sequencer(Song(song), kRate);
     std::vector<std::vector<std::uint8_t>> bytes;
     for (const Sent& sent : Play(sequencer)) bytes.push_back(sent.bytes);
     const std::vector<std::vector<std::uint8_t>> expected = {
@@ -156,7 +156,7 @@ Bytes FloodAtOneTick(const Bytes& event, int count)
 // How many events of one kind go before a step.
 constexpr int StepFull(int work)
 {
-    return (mci::SongSequencer::kWorkPerStep + work - 1) / work;
+    return (synth::SongSequencer::kWorkPerStep + work - 1) / work;
 }
 
 // A flood at one tick is spread over the next steps by the work it gives the
@@ -171,19 +171,19 @@ TEST(SongSequencer, spreadsAFloodOverStepsAndPlaysTheSameAfterARestart)
         int firstStep;  // how many go before the first step
     } cases[] = {
         {"controller changes", MidiEvent(0, {0xb0, 7, 100}), 1500, StepFull(1)},
-        {"notes", MidiEvent(0, {0x90, 60, 100}), 600, StepFull(mci::SongSequencer::kNoteOnWork)},
+        {"notes", MidiEvent(0, {0x90, 60, 100}), 600, StepFull(synth::SongSequencer::kNoteOnWork)},
         {"system resets", MidiEvent(0, {0xf0, 5, 0x7e, 0x7f, 0x09, 0x01, 0xf7}), 200,
-         StepFull(mci::SongSequencer::kSystemExclusiveWork)},
+         StepFull(synth::SongSequencer::kSystemExclusiveWork)},
     };
     for (const auto& c : cases) {
-        mci::SongSequencer sequencer(Song(FloodAtOneTick(c.event, c.count)), kRate);
+        synth::SongSequencer sequencer(Song(FloodAtOneTick(c.event, c.count)), kRate);
         const std::vector<Sent> first = Play(sequencer, 1024);
         ASSERT_EQ(first.size(), c.count + 1u) << c.what;
         EXPECT_EQ(first.back().bytes, (std::vector<std::uint8_t>{0x91, 60, 100})) << c.what << ": the note comes last";
         const auto inFirstStep = std::count_if(first.begin(), first.end(), [](const Sent& s) { return s.frame == 0; });
         EXPECT_EQ(inFirstStep, c.firstStep) << c.what;
         for (std::size_t i = 1; i < first.size(); ++i)
-            ASSERT_LE(first[i].frame - first[i - 1].frame, mci::SongSequencer::kStepFrames) << c.what << ": no step idles";
+            ASSERT_LE(first[i].frame - first[i - 1].frame, synth::SongSequencer::kStepFrames) << c.what << ": no step idles";
 
         sequencer.restart();
         EXPECT_FALSE(sequencer.ended());
@@ -202,11 +202,11 @@ TEST(SongSequencer, sendsAtTheSameFramesWhateverTheBufferSize)
                     MidiEvent(333, {0xff, 0x51, 3, 0x0f, 0x42, 0x40}), kEnd}),
          MidiTrack({MidiEvent(1, {0x90, 60, 100}), MidiEvent(479, {0x80, 60, 0}), MidiEvent(7, {0x90, 62, 100}),
                     MidiEvent(900, {0x80, 62, 0}), MidiEvent(2, {0xb0, 7, 90}), MidiEvent(3000, {0x90, 64, 1}), kEnd})});
-    mci::SongSequencer stepByStep(Song(song), kRate);
-    const std::vector<Sent> expected = Play(stepByStep, mci::SongSequencer::kStepFrames);
+    synth::SongSequencer stepByStep(Song(song), kRate);
+    const std::vector<Sent> expected = Play(stepByStep, synth::SongSequencer::kStepFrames);
     ASSERT_EQ(expected.size(), 6u);
     for (const int buffer : {1, 63, 441, 1024, 100'000}) {
-        mci::SongSequencer sequencer(Song(song), kRate);
+        synth::SongSequencer sequencer(Song(song), kRate);
         EXPECT_EQ(Play(sequencer, buffer), expected) << buffer << " frames a buffer";
     }
 }
@@ -219,7 +219,7 @@ TEST(SongSequencer, extremeTimesAndTemposNeitherOverflowNorHang)
     const Bytes slowest = MidiFileBytes(0, 1, {MidiTrack({MidiEvent(0, {0xff, 0x51, 3, 0xff, 0xff, 0xff}),
                                                            MidiEvent(0, {0x90, 60, 100}),
                                                            MidiEvent(0x0fffffff, {0x80, 60, 0}), kEnd})});
-    mci::SongSequencer slow(Song(slowest), kRate);
+    synth::SongSequencer slow(Song(slowest), kRate);
     EXPECT_EQ(Play(slow).size(), 1u) << "the note off lies some 142 years ahead";
     EXPECT_FALSE(slow.ended());
 
@@ -227,7 +227,7 @@ TEST(SongSequencer, extremeTimesAndTemposNeitherOverflowNorHang)
                                                          MidiEvent(0, {0x90, 60, 100}),
                                                          MidiEvent(0x0fffffff, {0x80, 60, 0}),
                                                          MidiEvent(0x0fffffff, {0x90, 62, 100}), kEnd})});
-    mci::SongSequencer fast(Song(fastest), kRate);
+    synth::SongSequencer fast(Song(fastest), kRate);
     EXPECT_EQ(Play(fast).size(), 3u);
     EXPECT_TRUE(fast.ended());
 }

@@ -9,7 +9,7 @@
 
 // The records of a sound font's preset, instrument and sample tables, each a
 // run of fixed-size little-endian records ending in a terminal one.
-namespace mci::sf2 {
+namespace synth::sf2 {
 
 inline constexpr std::size_t kPresetSize = 38;      // phdr
 inline constexpr std::size_t kZoneSize = 4;         // pbag, ibag
@@ -76,4 +76,4 @@ struct Level {
     std::uint32_t endModulator(std::uint32_t zone) const { return firstModulator(zone + 1); }
 };
 
-}  // namespace mci::sf2
+}  // namespace synth::sf2

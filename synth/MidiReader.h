@@ -8,7 +8,7 @@
 
 #include "platform/system/ByteOrder.h"
 
-namespace mci {
+namespace synth {
 
 // Reads a MIDI file's big-endian numbers and variable-length quantities.
 // Reading past the end never happens: it yields zeros and marks the reader
@@ -83,4 +83,4 @@ inline int ChannelDataBytes(std::uint32_t status)
     return kind == 0xc0 || kind == 0xd0 ? 1 : 2;
 }
 
-}  // namespace mci
+}  // namespace synth

@@ -2,9 +2,9 @@
 
 #include <bitset>
 
-namespace mci {
+namespace synth {
 
 // General MIDI program numbers, 0 to 127, whatever the bank.
 using ProgramSet = std::bitset<128>;
 
-}  // namespace mci
+}  // namespace synth

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/mci/ProgramSet.h"
-#include "platform/mci/SoundFontRecords.h"
+#include "synth/ProgramSet.h"
+#include "synth/SoundFontRecords.h"
 #include "platform/system/PlainFile.h"
 
-namespace mci {
+namespace synth {
 
 // A General MIDI sound font file, kept open, with its preset, instrument and
 // sample tables read and checked. It cuts smaller sound fonts out of itself:
@@ -62,4 +62,4 @@ private:
     Tables tables_;
 };
 
-}  // namespace mci
+}  // namespace synth

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-namespace mci {
+namespace synth {
 
 // Lets a synthesiser load sound fonts that are held in memory rather than
 // in files, such as the cuts of a sound font file.
@@ -19,4 +19,4 @@ void AddMemorySoundFontLoader(fluid_synth_t* synth, fluid_settings_t* settings);
 // sound font id, or FLUID_FAILED.
 int LoadMemorySoundFont(fluid_synth_t* synth, std::span<const std::uint8_t> font);
 
-}  // namespace mci
+}  // namespace synth

@@ -1,11 +1,11 @@
-#include "platform/mci/SoundFont.h"
+#include "synth/SoundFont.h"
 
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/mci/FluidSettings.h"
+#include "synth/FluidSettings.h"
 
-namespace mci {
+namespace synth {
 namespace {
 
 constexpr const char* kSystemSoundFonts[] = {"/usr/share/sounds/sf2/default-GM.sf2",
@@ -48,4 +48,4 @@ std::vector<std::string> SoundFontCandidates(const std::string& chosen)
     return candidates;
 }
 
-}  // namespace mci
+}  // namespace synth

@@ -1,13 +1,13 @@
-#include "platform/mci/Synthesiser.h"
+#include "synth/Synthesiser.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/audio/AudioFormat.h"
-#include "platform/mci/FluidSettings.h"
-#include "platform/mci/MemorySoundFonts.h"
+#include "synth/FluidSettings.h"
+#include "synth/MemorySoundFonts.h"
 
-namespace mci {
+namespace synth {
 namespace {
 
 constexpr double kFluidSynthDefaultGain = 0.2;
@@ -177,4 +177,4 @@ void Synthesiser::resetChannels()
     }
 }
 
-}  // namespace mci
+}  // namespace synth

@@ -1,4 +1,4 @@
-#include "platform/mci/MemorySoundFonts.h"
+#include "synth/MemorySoundFonts.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-namespace mci {
+namespace synth {
 namespace {
 
 // The fonts being loaded, by the names the loader is asked to open. A name
@@ -80,4 +80,4 @@ int LoadMemorySoundFont(fluid_synth_t* synth, std::span<const std::uint8_t> font
     return id;
 }
 
-}  // namespace mci
+}  // namespace synth

@@ -1,15 +1,15 @@
-#include "platform/mci/SynthStream.h"
+#include "synth/SynthStream.h"
 
 #include <algorithm>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/audio/AudioFormat.h"
-#include "platform/mci/SongLoader.h"
+#include "synth/SongLoader.h"
 #include "platform/system/FreedMemory.h"
 #include "platform/system/Threads.h"
 
-namespace mci {
+namespace synth {
 namespace {
 
 // A buffer whose loudest sample stays 60 dB under the synthesiser's own level counts as silence.
@@ -61,7 +61,7 @@ void SynthStream::makeSynthesiser(const std::vector<std::string>& soundFonts)
         loads_.fetch_add(1);
         instruments_ = synth_->initialInstruments();
     } else if (claimed_) {
-        refuse(ErrorCode::DeviceUnavailable);
+        refuse(SongRefusal::NoSynthesiser);
     }
     nothingLoads_.notify_all();
 }
@@ -121,7 +121,7 @@ void SynthStream::beginIfReady()
     synth_->resetChannels();
 }
 
-void SynthStream::refuse(ErrorCode error)
+void SynthStream::refuse(SongRefusal error)
 {
     refusal_.store(error);
     state_.store(State::Refused);
@@ -147,7 +147,7 @@ bool SynthStream::claim(std::string songPath)
     claimed_ = true;
     ++claimNumber_;
     songPath_ = std::move(songPath);
-    refusal_.store(ErrorCode::None);
+    refusal_.store(SongRefusal::None);
     workWaits_.notify_one();
     return true;
 }
@@ -237,4 +237,4 @@ void SynthStream::render(float* out, int frames)
     if (state != State::Playing && peak < kSilence) ringing_.store(false);
 }
 
-}  // namespace mci
+}  // namespace synth

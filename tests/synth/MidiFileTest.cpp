@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/mci/MidiFile.h"
+#include "synth/MidiFile.h"
 #include "tests/support/FakeMusicSong.h"
 #include "tests/support/RefusedSongs.h"
 
@@ -35,7 +35,7 @@ TEST(MidiFile, acceptsWellFormedSongsUnchanged)
         MidiEvent(500, {0xff, 0x2f, 0}),
     });
     for (const Bytes& bytes : {testsupport::ShortSong(), MidiFileBytes(1, 1000, {conductor, notes})}) {
-        const auto song = mci::MidiFile::Parse(bytes);
+        const auto song = synth::MidiFile::Parse(bytes);
         ASSERT_TRUE(song);
         EXPECT_EQ(song->bytes(), bytes);
     }
@@ -47,7 +47,7 @@ TEST(MidiFile, unwrapsARiffMidiFile)
     Bytes riff{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'R', 'M', 'I', 'D', 'd', 'a', 't', 'a'};
     for (int shift = 0; shift < 32; shift += 8) riff.push_back(static_cast<std::uint8_t>(midi.size() >> shift));
     riff.insert(riff.end(), midi.begin(), midi.end());
-    const auto song = mci::MidiFile::Parse(riff);
+    const auto song = synth::MidiFile::Parse(riff);
     ASSERT_TRUE(song);
     EXPECT_EQ(song->bytes(), midi);
 }
@@ -64,7 +64,7 @@ TEST(MidiFile, refusesWhatThePlayerCouldNotPlay)
 
     const Bytes cases[] = {{}, {'h', 'e', 'l', 'l', 'o'}, truncated, missingTrack, timeCode, noStatus, longQuantity,
                            {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}};
-    for (const Bytes& bytes : cases) EXPECT_FALSE(mci::MidiFile::Parse(bytes)) << "case of " << bytes.size() << " bytes";
+    for (const Bytes& bytes : cases) EXPECT_FALSE(synth::MidiFile::Parse(bytes)) << "case of " << bytes.size() << " bytes";
 }
 
 TEST(MidiFile, readsTheDefaultTuneWhenItIsPresent)
@@ -73,7 +73,7 @@ TEST(MidiFile, readsTheDefaultTuneWhenItIsPresent)
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no default tune in data/ yet";
     std::ifstream in(path, std::ios::binary);
     const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(mci::MidiFile::Parse(bytes));
+    EXPECT_TRUE(synth::MidiFile::Parse(bytes));
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ namespace {
 // silence or with the sound stalled, fail as songs that cannot be played.
 TEST(MidiFile, refusesSongsThePlayerRefusesOrCannotPlaySmoothly)
 {
-    for (const auto& [name, bytes] : testsupport::RefusedSongs()) EXPECT_FALSE(mci::MidiFile::Parse(bytes)) << name;
+    for (const auto& [name, bytes] : testsupport::RefusedSongs()) EXPECT_FALSE(synth::MidiFile::Parse(bytes)) << name;
 }
 
 // The limits stop at what the player takes: 128 tracks, and a song's usual
@@ -108,8 +108,8 @@ TEST(MidiFile, acceptsSongsAtTheLimitsThePlayerTakes)
     const std::size_t length = setUp.size() - 8;
     for (int i = 0; i < 4; ++i) setUp[4 + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
 
-    EXPECT_TRUE(mci::MidiFile::Parse(manyTracks));
-    EXPECT_TRUE(mci::MidiFile::Parse(MidiFileBytes(0, 96, {setUp})));
+    EXPECT_TRUE(synth::MidiFile::Parse(manyTracks));
+    EXPECT_TRUE(synth::MidiFile::Parse(MidiFileBytes(0, 96, {setUp})));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/mci/FluidSettings.h"
+#include "synth/FluidSettings.h"
 
 // The synthesiser's settings are made on the loading thread while the
 // window's thread opens (or fails to open) SDL's audio and closes it again:
@@ -9,7 +9,7 @@ namespace {
 
 TEST(FluidSettings, probeNoAudioDriver)
 {
-    fluid_settings_t* settings = mci::NewFluidSettings();
+    fluid_settings_t* settings = synth::NewFluidSettings();
     ASSERT_NE(settings, nullptr);
     for (const char* driverSetting : {"audio.sdl2.device", "audio.alsa.device", "audio.pulseaudio.server", "audio.jack.id"}) {
         SCOPED_TRACE(driverSetting);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/mci/SongLoader.h"
+#include "synth/SongLoader.h"
 #include "tests/support/FakeMusicSong.h"
 
 namespace {
 
-using mci::ErrorCode;
+using ErrorCode = synth::SongRefusal;
 using testsupport::Bytes;
 
 // Every valid song is read whole, up to the largest a song could be; only
@@ -27,7 +27,7 @@ TEST(SongLoader, readsAndChecksSongsOfEverySize)
     };
     for (const auto& c : cases) {
         testsupport::WriteFile(folder.file(c.name), c.bytes);
-        const mci::LoadedSong loaded = mci::ReadSong(folder.file(c.name));
+        const synth::LoadedSong loaded = synth::ReadSong(folder.file(c.name));
         EXPECT_EQ(loaded.error, c.error) << c.name;
         EXPECT_EQ(loaded.song.has_value(), c.error == ErrorCode::None) << c.name;
         if (loaded.song) EXPECT_EQ(loaded.song->bytes(), c.bytes) << c.name;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace mci {
+namespace synth {
 
 // The General MIDI sound fonts to try, best first: the one the player chose
 // (empty for none), those of SDL_SOUNDFONTS (paths separated by semicolons,
@@ -12,4 +12,4 @@ namespace mci {
 // opened or read.
 std::vector<std::string> SoundFontCandidates(const std::string& chosen = {});
 
-}  // namespace mci
+}  // namespace synth

@@ -1,8 +1,8 @@
-#include "platform/mci/FluidSettings.h"
+#include "synth/FluidSettings.h"
 
 #include <mutex>
 
-namespace mci {
+namespace synth {
 
 fluid_settings_t* NewFluidSettings()
 {
@@ -15,4 +15,4 @@ fluid_settings_t* NewFluidSettings()
     return new_fluid_settings();
 }
 
-}  // namespace mci
+}  // namespace synth

@@ -2,7 +2,7 @@
 
 #include <fluidsynth.h>
 
-namespace mci {
+namespace synth {
 
 // FluidSynth's settings, made without its audio drivers: the game renders
 // the synthesiser itself. By default every new settings object would probe
@@ -11,4 +11,4 @@ namespace mci {
 // corrupts memory. Every settings object the game makes comes from here.
 fluid_settings_t* NewFluidSettings();
 
-}  // namespace mci
+}  // namespace synth

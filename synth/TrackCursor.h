@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-namespace mci {
+namespace synth {
 
 // One event of a track, as the sequencer acts on it.
 struct SongEvent {
@@ -43,4 +43,4 @@ private:
     bool ended_ = false;
 };
 
-}  // namespace mci
+}  // namespace synth

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "platform/audio/AudioFormat.h"
-#include "platform/mci/ProgramSet.h"
-#include "platform/mci/SongEventSink.h"
-#include "platform/mci/SoundFontFile.h"
+#include "synth/ProgramSet.h"
+#include "synth/SongEventSink.h"
+#include "synth/SoundFontFile.h"
 
-namespace mci {
+namespace synth {
 
 // FluidSynth plays at a gain of 0.2 unless told otherwise, which leaves General
 // MIDI songs some 20 dB below the jingles; the music plays this many times louder.
@@ -78,4 +78,4 @@ private:
     float scratch_[kScratchFrames * audio::kChannels] = {};
 };
 
-}  // namespace mci
+}  // namespace synth

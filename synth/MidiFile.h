@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/mci/ProgramSet.h"
+#include "synth/ProgramSet.h"
 
-namespace mci {
+namespace synth {
 
 // A standard MIDI file whose every track has been walked to its end, so the
 // sequencer that plays it only ever meets well-formed events.
@@ -46,4 +46,4 @@ private:
     ProgramSet programs_;
 };
 
-}  // namespace mci
+}  // namespace synth

@@ -1,6 +1,6 @@
-#include "platform/mci/SongSequencer.h"
+#include "synth/SongSequencer.h"
 
-namespace mci {
+namespace synth {
 namespace {
 
 // A song without a tempo event plays at 120 quarter notes a minute.
@@ -103,4 +103,4 @@ void SongSequencer::advance(int frames)
     stepOffset_ = (stepOffset_ + frames) % kStepFrames;
 }
 
-}  // namespace mci
+}  // namespace synth

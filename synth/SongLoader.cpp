@@ -1,8 +1,8 @@
-#include "platform/mci/SongLoader.h"
+#include "synth/SongLoader.h"
 
 #include "platform/system/PlainFile.h"
 
-namespace mci {
+namespace synth {
 namespace {
 
 // Far beyond any song: the largest orchestral scores take a few hundred
@@ -14,10 +14,10 @@ constexpr std::size_t kMaxSongBytes = 64 * 1024 * 1024;
 LoadedSong ReadSong(const std::string& path)
 {
     auto bytes = sys::ReadPlainFile(path, kMaxSongBytes);
-    if (!bytes) return {std::nullopt, ErrorCode::FileNotFound};
+    if (!bytes) return {std::nullopt, SongRefusal::FileNotFound};
     auto song = MidiFile::Parse(std::move(*bytes));
-    if (!song) return {std::nullopt, ErrorCode::InvalidFile};
-    return {std::move(song), ErrorCode::None};
+    if (!song) return {std::nullopt, SongRefusal::InvalidFile};
+    return {std::move(song), SongRefusal::None};
 }
 
-}  // namespace mci
+}  // namespace synth

@@ -1,11 +1,11 @@
-#include "platform/mci/MidiFile.h"
+#include "synth/MidiFile.h"
 
 #include <algorithm>
 #include <span>
 
-#include "platform/mci/MidiReader.h"
+#include "synth/MidiReader.h"
 
-namespace mci {
+namespace synth {
 namespace {
 
 // Songs have at most this many tracks; a file with more is refused.
@@ -155,4 +155,4 @@ std::optional<MidiFile> MidiFile::Parse(std::vector<std::uint8_t> bytes)
     return MidiFile(std::move(*plain), std::move(tracks), division, load.programs);
 }
 
-}  // namespace mci
+}  // namespace synth

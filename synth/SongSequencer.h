@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/mci/MidiFile.h"
-#include "platform/mci/SongEventSink.h"
-#include "platform/mci/TrackCursor.h"
+#include "synth/MidiFile.h"
+#include "synth/SongEventSink.h"
+#include "synth/TrackCursor.h"
 
-namespace mci {
+namespace synth {
 
 // Plays a checked song in time with the sound it is rendered into, the way a
 // sample-timed sequencer does: the sound is made in steps of kStepFrames
@@ -79,4 +79,4 @@ private:
     int stepOffset_ = 0;
 };
 
-}  // namespace mci
+}  // namespace synth

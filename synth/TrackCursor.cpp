@@ -1,8 +1,8 @@
-#include "platform/mci/TrackCursor.h"
+#include "synth/TrackCursor.h"
 
-#include "platform/mci/MidiReader.h"
+#include "synth/MidiReader.h"
 
-namespace mci {
+namespace synth {
 namespace {
 
 constexpr std::uint32_t kMeta = 0xff;
@@ -110,4 +110,4 @@ SongEvent TrackCursor::take()
     return event;
 }
 
-}  // namespace mci
+}  // namespace synth

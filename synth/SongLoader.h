@@ -3,14 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "platform/mci/ErrorCode.h"
-#include "platform/mci/MidiFile.h"
+#include "synth/MidiFile.h"
 
-namespace mci {
+namespace synth {
+
+// Why a song cannot play.
+enum class SongRefusal { None, FileNotFound, InvalidFile, NoSynthesiser };
 
 struct LoadedSong {
     std::optional<MidiFile> song;  // empty when error is set
-    ErrorCode error = ErrorCode::None;
+    SongRefusal error = SongRefusal::None;
 };
 
 // Reads and checks a song file. It may wait on slow storage as long as that
@@ -19,4 +21,4 @@ struct LoadedSong {
 // missing, as does a file far larger than any song.
 LoadedSong ReadSong(const std::string& path);
 
-}  // namespace mci
+}  // namespace synth
