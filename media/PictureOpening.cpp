@@ -9,7 +9,7 @@
 #include "platform/directx/PictureDisp.h"
 #include "platform/forms/DialogBackend.h"
 #include "platform/system/FreedMemory.h"
-#include "platform/system/Files.h"
+#include "platform/system/PlainFile.h"
 
 namespace media {
 

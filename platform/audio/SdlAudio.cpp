@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio/AudioError.h"
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullOutput.h"

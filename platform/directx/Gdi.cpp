@@ -7,6 +7,16 @@
 
 namespace dx {
 
+HBITMAP DeviceContext::select(HBITMAP bitmap)
+{
+    const HBITMAP previous = selected_;
+    selected_ = bitmap;
+    source_ = bitmap ? &bitmap->pixels() : nullptr;
+    target_ = nullptr;
+    size_ = bitmap ? bitmap->size() : QSize();
+    return previous;
+}
+
 std::unique_ptr<DeviceContext> CreateCompatibleDC(const DeviceContext*)
 {
     return std::make_unique<DeviceContext>();

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +28,16 @@ int FileDescriptor::release()
     const int fd = fd_;
     fd_ = -1;
     return fd;
+}
+
+bool IsPlainFile(const std::string& path)
+{
+    if (path.empty()) return false;
+    const std::filesystem::path file(path);
+    const std::string name = file.filename().string();
+    if (name.empty() || name.front() == '.') return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
 }
 
 FileDescriptor OpenPlainFile(const std::string& path)

@@ -27,6 +27,9 @@ private:
     int fd_ = -1;
 };
 
+// A plain file that exists: not a folder, not a hidden file (name starting with a dot).
+bool IsPlainFile(const std::string& path);
+
 // Opens `path` for reading only when it is a plain file at this very moment.
 // The open never blocks and the check is made on the open descriptor, so a
 // FIFO, a device or a folder put in a file's place is never read and never

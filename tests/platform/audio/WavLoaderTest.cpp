@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioError.h"
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/WavLoader.h"
 #include "tests/support/FakeMusicSong.h"
