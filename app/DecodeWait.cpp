@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "platform/directx/PictureDecoder.h"
+#include "decoder/PictureDecoder.h"
 #include "platform/forms/FormView.h"
 #include "platform/forms/Screen.h"
 
@@ -11,10 +11,10 @@ namespace app {
 
 DecodeWait::DecodeWait(forms::Screen& screen, forms::FormView& view) : screen_(screen), view_(view)
 {
-    dx::CurrentDecoderSettings().whileWaiting = [this] { (*this)(); };
+    decoder::CurrentDecoderSettings().whileWaiting = [this] { (*this)(); };
 }
 
-DecodeWait::~DecodeWait() { dx::CurrentDecoderSettings().whileWaiting = nullptr; }
+DecodeWait::~DecodeWait() { decoder::CurrentDecoderSettings().whileWaiting = nullptr; }
 
 void DecodeWait::present()
 {

@@ -30,7 +30,7 @@ class Soratopi final : public ShellSteps, public game::MusicPort {
 public:
     // The music plays with the first of `soundFonts` that loads.
     explicit Soratopi(const std::string& programFolder,
-                      std::vector<std::string> soundFonts = mci::SoundFontCandidates());
+                      std::vector<std::string> soundFonts = synth::SoundFontCandidates());
     ~Soratopi() override;
     Soratopi(const Soratopi&) = delete;
     Soratopi& operator=(const Soratopi&) = delete;

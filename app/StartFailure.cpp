@@ -2,7 +2,7 @@
 
 #include "game/Texts.h"
 #include "media/DataFileError.h"
-#include "platform/system/Files.h"
+#include "platform/system/PlainFile.h"
 
 namespace app {
 

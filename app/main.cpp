@@ -7,11 +7,10 @@
 #include "app/QtTranslations.h"
 #include "app/QuietLibraries.h"
 #include "app/Soratopi.h"
-#include "platform/forms/ExtensionIconStyle.h"
 #include "platform/forms/Fonts.h"
-#include "platform/mci/SoundFont.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/ProgramFolder.h"
+#include "synth/SoundFont.h"
 
 int main(int argc, char** argv)
 {
@@ -32,8 +31,7 @@ int main(int argc, char** argv)
 #endif
     app::InstallQtTranslations(application, language);
     forms::InstallFontSubstitution();
-    forms::InstallExtensionIconStyle();
-    app::Soratopi game(dataFolder, mci::SoundFontCandidates(line.soundFont));
+    app::Soratopi game(dataFolder, synth::SoundFontCandidates(line.soundFont));
     if (!line.picture.empty()) game.openAtStart(line.picture);
     if (line.quitAfterFirstFrame) game.quitAfterFirstFrame();
     return game.Run();

@@ -11,7 +11,7 @@
 #include "platform/forms/MenuItem.h"
 #include "platform/mci/CommandInterpreter.h"
 #include "platform/mci/SynthDeviceFactory.h"
-#include "platform/mci/SynthStream.h"
+#include "synth/SynthStream.h"
 #include "platform/system/Clock.h"
 
 namespace {

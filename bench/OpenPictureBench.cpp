@@ -16,7 +16,7 @@
 #include "media/PictureOpening.h"
 #include "platform/audio/Mixer.h"
 #include "platform/directx/Bitmap.h"
-#include "platform/directx/PictureDecoder.h"
+#include "decoder/PictureDecoder.h"
 #include "platform/forms/DialogBackend.h"
 #include "platform/forms/Screen.h"
 #include "tests/support/PeakMemory.h"
@@ -86,23 +86,26 @@ private:
     double decoders_;
 };
 
-// A player takes a moment between two pictures; the next decoder starts meanwhile.
-void GiveThePlayerTime(benchmark::State& state)
-{
-    state.PauseTiming();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    state.ResumeTiming();
-}
-
-// The player picks the same photo every time; a message would mean it failed to open.
+// The player picks the same photo every time, after a moment in the dialog
+// that the timing leaves out (the decoder standing by starts meanwhile); a
+// message would mean it failed to open.
 class PickThePhoto final : public forms::DialogBackend {
 public:
     explicit PickThePhoto(std::string photo) : photo_(std::move(photo)) {}
-    std::optional<std::string> openFile(const std::string&, const std::string&) override { return photo_; }
+    std::optional<std::string> openFile(const std::string&, const std::string&) override
+    {
+        if (state) {
+            state->PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            state->ResumeTiming();
+        }
+        return photo_;
+    }
     void showHelp(const std::string&, int) override {}
     void messageBox(const std::string&, const std::string&) override { failed = true; }
 
     bool failed = false;
+    benchmark::State* state = nullptr;
 
 private:
     std::string photo_;
@@ -130,18 +133,18 @@ struct RunningGame {
 };
 
 // From the player's choice to the new pieces drawn in the tray, the photo
-// decoded in its own process. Goals: no slower than BM_BareScaledDecode of the
-// same photo plus BM_StartTheDecoder, and at most 64 MB above the idle game.
+// decoded in the decoder process started when the dialog appeared. Goals: at most 1.3 times
+// BM_BareScaledDecode of the same photo, and at most 64 MB above the idle game.
 void BM_OpenPictureToDrawnTray(benchmark::State& state)
 {
     const int photo = static_cast<int>(state.range(0));
     RunningGame game(Photo(photo));
+    game.dialogs.state = &state;
     const testing_support::PeakGrowth peak;
     const ProcessorTime processor;
     for (auto _ : state) {
         game.opening.OpenPicture();
         game.media.RenderFrame();
-        GiveThePlayerTime(state);
     }
     processor.report(state);
     ReportPeak(peak, state);
@@ -178,33 +181,14 @@ const std::string& Dot()
     return dot;
 }
 
-// What decoding apart adds to an open: handing the picture to the decoder
-// started ahead of time and taking its reply, for a picture of one pixel.
-// decoder_cpu_ms is what each decoder costs the machine in all, its start included.
-void BM_StartTheDecoder(benchmark::State& state)
-{
-    const ProcessorTime processor;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(dx::DecodePictureApart(Dot()));
-        GiveThePlayerTime(state);
-    }
-    processor.report(state);
-}
-BENCHMARK(BM_StartTheDecoder)->Unit(benchmark::kMillisecond);
-
-// The decoder's start: from the moment it is spawned to its reply for a
-// picture of one pixel, when the game cannot wait for one started ahead
-// (the picture named on the command line, or a second picture opened at once).
-// Goal: under 30 ms.
+// What decoding apart adds to an open: the decoder from its spawn to its
+// reply for a picture of one pixel, and its end. decoder_cpu_ms is what each
+// decoder costs the machine in all.
 void BM_DecoderFromSpawnToReply(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        // Leaves a decoder that has only just been spawned waiting.
-        benchmark::DoNotOptimize(dx::DecodePictureApart(Dot()));
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(dx::DecodePictureApart(Dot()));
-    }
+    const ProcessorTime processor;
+    for (auto _ : state) benchmark::DoNotOptimize(decoder::ReadPictureFile(Dot(), decoder::Origin::Player));
+    processor.report(state);
 }
 BENCHMARK(BM_DecoderFromSpawnToReply)->Unit(benchmark::kMillisecond);
 

@@ -11,9 +11,9 @@
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullOutput.h"
 #include "platform/mci/CommandInterpreter.h"
-#include "platform/mci/MidiFile.h"
+#include "synth/MidiFile.h"
 #include "platform/mci/SynthDeviceFactory.h"
-#include "platform/mci/SynthStream.h"
+#include "synth/SynthStream.h"
 #include "platform/system/PlainFile.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/RefusedSongs.h"
@@ -118,7 +118,7 @@ void BM_SongCommandsOnTheWindowThread(benchmark::State& state)
     double read = 0, check = 0;
     for (int i = 0; i < 3; ++i) {
         read = std::max(read, MillisecondsOf([&] { benchmark::DoNotOptimize(sys::ReadPlainFile(path, kLargestFile)); }));
-        check = std::max(check, MillisecondsOf([&] { benchmark::DoNotOptimize(mci::MidiFile::Parse(*bytes)); }));
+        check = std::max(check, MillisecondsOf([&] { benchmark::DoNotOptimize(synth::MidiFile::Parse(*bytes)); }));
     }
     state.counters["open_ms"] = open;
     state.counters["longest_other_ms"] = others;

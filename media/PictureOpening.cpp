@@ -6,9 +6,10 @@
 #include "media/DirectXMedia.h"
 #include "game/Texts.h"
 #include "platform/directx/DirectDrawSurface7.h"
-#include "platform/directx/PictureDecoder.h"
+#include "platform/directx/PictureDisp.h"
 #include "platform/forms/DialogBackend.h"
-#include "platform/system/Files.h"
+#include "platform/system/FreedMemory.h"
+#include "platform/system/PlainFile.h"
 
 namespace media {
 
@@ -19,6 +20,8 @@ PictureOpening::PictureOpening(game::Form1& w, game::GameState& s, game::ShellSt
 
 void PictureOpening::OpenPicture()
 {
+    // A decoder gets ready while the player chooses, and goes unless the picture takes it.
+    const dx::PictureDecoderStandby standby;
     // Whatever fails from here on ends in the one message, and the game goes on.
     std::string file;
     try {
@@ -37,8 +40,6 @@ std::string PictureOpening::AskForPicture()
     dialog.setFilter(game::Translated(game::texts::kPictureFilter));
     dialog.setDialogTitle(game::Translated(game::texts::kPictureDialogTitle));
     dialog.setFileName("");
-    // A decoder gets ready while the player chooses.
-    dx::StartPictureDecodersAhead(1);
     dialog.showOpen();
     return dialog.fileName();
 }
@@ -49,10 +50,13 @@ bool PictureOpening::OpenPictureFile(const std::string& file)
         shell_.Running = false;
         media_.PictureDesc.lHeight = 0;
         media_.PictureDesc.lWidth = 0;
-        media_.PictureSurface = media_.CreateSurfaceEx(*media_.DDraw, file, media_.PictureDesc);
+        media_.PictureSurface =
+            media_.CreateSurfaceEx(*media_.DDraw, dx::PictureDisp::FromPlayersFile(file), media_.PictureDesc);
         game::SetupBoard(w_, s_);
         media_.PreparePieces();
         ShowAllPieces();
+        // The decoder's reply and the old picture leave megabytes of freed heap.
+        sys::ReturnFreedMemory();
         shell_.Running = true;
         return true;
     } catch (const std::exception&) {

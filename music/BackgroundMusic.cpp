@@ -6,7 +6,7 @@
 #include "platform/forms/MenuItem.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DataFiles.h"
-#include "platform/system/Files.h"
+#include "platform/system/PlainFile.h"
 #include "platform/system/ProgramFolder.h"
 
 namespace music {

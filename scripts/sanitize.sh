@@ -15,7 +15,7 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang
   -DCMAKE_CXX_FLAGS="-O1 -fno-omit-frame-pointer $sanitizers -fsanitize=fuzzer-no-link" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
   -DSORATOPI_BENCHMARKS=OFF -DSORATOPI_FUZZ=ON >/dev/null
-targets="CommandParserFuzz SongReaderFuzz PictureHeaderFuzz"
+targets="CommandParserFuzz SongReaderFuzz PictureHeaderFuzz PictureDecoderFuzz"
 cmake --build build-sanitize -j"$jobs" --target soratopi soratopi_tests soratopi-picture-decoder soratopi_fuzz_seeds $targets
 
 # Libraries outside the program keep what they allocate at exit; leaks are not what this run looks for.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/audio/AudioFormat.h"
-#include "platform/audio/PackedSamples.h"
 
 namespace audio {
 
@@ -12,9 +12,8 @@ namespace audio {
 inline constexpr float kSixteenBitStep = 1.0f / 32768.0f;
 
 // A whole sound at the mixer's rate and channels, with what the file held.
-// The samples stay 16-bit, as the game's sound files hold them, packed
-// without loss (a little over a quarter of the memory of floats); the voice
-// unpacks and converts them as it mixes.
+// The samples stay 16-bit, as the game's sound files hold them (half the
+// memory of floats); the voice converts them as it mixes.
 struct PcmSound {
     struct FileFormat {
         std::int32_t sampleRate = 0;
@@ -24,10 +23,10 @@ struct PcmSound {
         std::int32_t dataBytes = 0;
     };
 
-    PackedSamples samples;  // stereo at kSampleRate
+    std::vector<std::int16_t> samples;  // interleaved stereo at kSampleRate
     FileFormat file;
 
-    int frames() const { return samples.frames(); }
+    int frames() const { return static_cast<int>(samples.size() / kChannels); }
 };
 
 }  // namespace audio

@@ -4,10 +4,7 @@
 
 namespace audio {
 
-PcmVoice::PcmVoice(std::shared_ptr<const PcmSound> sound)
-    : sound_(std::move(sound)), unpacked_(static_cast<std::size_t>(PackedSamples::kBlockFrames) * kChannels)
-{
-}
+PcmVoice::PcmVoice(std::shared_ptr<const PcmSound> sound) : sound_(std::move(sound)) {}
 
 void PcmVoice::play()
 {
@@ -32,21 +29,11 @@ void PcmVoice::render(float* out, int frames)
     }
     if (!playing_.load()) return;
 
-    const PackedSamples& samples = sound_->samples;
-    while (frames > 0 && position_ < samples.frames()) {
-        const int block = position_ / PackedSamples::kBlockFrames;
-        if (block != unpackedBlock_) {
-            samples.unpack(block, unpacked_.data());
-            unpackedBlock_ = block;
-        }
-        const int offset = position_ - block * PackedSamples::kBlockFrames;
-        const int count = std::min(frames, samples.blockFrames(block) - offset);
-        const std::int16_t* from = unpacked_.data() + static_cast<std::ptrdiff_t>(offset) * kChannels;
-        for (int i = 0; i < count * kChannels; ++i) *out++ += static_cast<float>(from[i]) * kSixteenBitStep;
-        position_ += count;
-        frames -= count;
-    }
-    if (position_ >= samples.frames()) playing_.store(false);
+    const int count = std::min(frames, sound_->frames() - position_);
+    const std::int16_t* from = sound_->samples.data() + static_cast<std::ptrdiff_t>(position_) * kChannels;
+    for (int i = 0; i < count * kChannels; ++i) out[i] += static_cast<float>(from[i]) * kSixteenBitStep;
+    position_ += count;
+    if (position_ >= sound_->frames()) playing_.store(false);
 }
 
 }  // namespace audio

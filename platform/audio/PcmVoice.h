@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/audio/PcmSound.h"
 #include "platform/audio/Source.h"
@@ -27,10 +26,8 @@ private:
     std::shared_ptr<const PcmSound> sound_;
     std::atomic<bool> restart_{false};
     std::atomic<bool> playing_{false};
-    // The output's thread only: the next frame, and the block unpacked last.
+    // The output's thread only: the next frame.
     int position_ = 0;
-    int unpackedBlock_ = -1;
-    std::vector<std::int16_t> unpacked_;
 };
 
 }  // namespace audio

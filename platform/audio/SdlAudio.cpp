@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio/AudioError.h"
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullOutput.h"
@@ -57,21 +56,24 @@ SDL_AudioDeviceID OpenDevice(Mixer& mixer)
 }
 
 // The samples of `data` (`length` bytes as `spec` says) at 16 bits in the
-// mixer's channels and rate, packed. A file already in that form, as the
-// game's jingles are, is packed as it is, with no copy.
-PackedSamples ConvertedSamples(const std::string& path, const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
+// mixer's channels and rate. A file already in that form, as the game's
+// jingles are, is taken as it is.
+std::vector<std::int16_t> ConvertedSamples(const std::string& path, const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
 {
     SDL_AudioCVT cvt;
     const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kSampleRate);
     if (needed < 0) throw WavError(path, "convert");
-    if (needed == 0) return PackedSamples({reinterpret_cast<const std::int16_t*>(data), length / sizeof(std::int16_t)});
+    if (needed == 0) {
+        const auto* samples = reinterpret_cast<const std::int16_t*>(data);
+        return {samples, samples + length / sizeof(std::int16_t)};
+    }
     std::vector<Uint8> converted(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
     std::copy(data, data + length, converted.begin());
     cvt.buf = converted.data();
     cvt.len = static_cast<int>(length);
     if (SDL_ConvertAudio(&cvt) != 0) throw WavError(path, "convert");
     const auto* samples = reinterpret_cast<const std::int16_t*>(converted.data());
-    return PackedSamples({samples, static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t)});
+    return {samples, samples + static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t)};
 }
 
 }  // namespace

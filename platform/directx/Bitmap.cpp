@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/directx/ImageLimits.h"
+#include "platform/directx/DirectXError.h"
 
 namespace dx {
 namespace {
@@ -32,13 +32,14 @@ Bitmap::Bitmap(QImage pixels, QSize size)
 {
 }
 
-QSize StoredSize(QSize size)
+Bitmap LoadBitmap(const std::string& path, decoder::Origin origin)
 {
-    const int longSide = std::max(size.width(), size.height());
-    if (longSide <= kMaxStoredSide) return size;
-    const double scale = static_cast<double>(kMaxStoredSide) / longSide;
-    return QSize(std::max(1, static_cast<int>(std::lround(size.width() * scale))),
-                 std::max(1, static_cast<int>(std::lround(size.height() * scale))));
+    try {
+        decoder::DecodedPicture picture = decoder::ReadPictureFile(path, origin);
+        return Bitmap(std::move(picture.pixels), picture.size);
+    } catch (const decoder::PictureError& error) {
+        throw DirectXError(error.what());
+    }
 }
 
 QRect MapToStored(const QRect& area, QSize size, QSize stored)

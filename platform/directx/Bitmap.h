@@ -3,11 +3,21 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <string>
+
+#include "decoder/Limits.h"
+#include "decoder/PictureDecoder.h"
 
 namespace dx {
 
+using decoder::StoredSize;
+
+// A stretch never makes an image larger than this along a side: far more
+// than the window can show, and a bound on what one blit may allocate.
+inline constexpr int kMaxStretchSide = 4096;
+
 // Pixels standing for an image of size() pixels. A large image is stored at
-// a reduced resolution (StoredSize); areas are always given in the pixels of
+// a reduced resolution (decoder::StoredSize); areas are always given in the pixels of
 // the full size and mapped onto what is stored.
 class Bitmap {
 public:
@@ -24,9 +34,9 @@ private:
     QSize size_;
 };
 
-// The size at which an image of `size` pixels is stored: the size itself, or
-// scaled down so that no side exceeds kMaxStoredSide.
-QSize StoredSize(QSize size);
+// Reads the picture file at `path` through the picture decoder. Throws
+// DirectXError naming the file when it cannot be read.
+Bitmap LoadBitmap(const std::string& path, decoder::Origin origin);
 
 // Maps `area`, in pixels of an image of `size`, onto its `stored` pixels. A
 // non-empty area keeps at least one pixel; an area inside the image stays inside.

@@ -2,20 +2,15 @@
 
 #include "platform/directx/DirectDrawClipper.h"
 #include "platform/directx/DirectDrawSurface7.h"
+#include "platform/directx/Bitmap.h"
 #include "platform/directx/DirectXError.h"
-#include "platform/directx/ImageLimits.h"
-#include "platform/directx/PictureLoading.h"
 
 namespace dx {
 namespace {
 
 bool HasFlags(std::int32_t value, std::int32_t flags) { return (value & flags) == flags; }
 
-bool IsSurfaceSize(std::int32_t width, std::int32_t height)
-{
-    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide
-        && static_cast<std::int64_t>(width) * height <= kMaxPicturePixels;
-}
+bool IsSurfaceSize(std::int32_t width, std::int32_t height) { return decoder::WithinLimits(QSize(width, height)); }
 
 }  // namespace
 
@@ -45,7 +40,7 @@ std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurface(const DDSURFACEDE
 
 std::shared_ptr<DirectDrawSurface7> DirectDraw7::CreateSurfaceFromFile(const std::string& path, DDSURFACEDESC2& desc)
 {
-    const Bitmap bitmap = LoadPicture(path);
+    const Bitmap bitmap = LoadBitmap(path, decoder::Origin::GameData);
     DDSURFACEDESC2 made = desc;
     made.lFlags |= DDSD_WIDTH | DDSD_HEIGHT;
     made.ddsCaps.lCaps &= ~DDSCAPS_PRIMARYSURFACE;

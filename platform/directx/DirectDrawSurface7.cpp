@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/directx/DirectDrawClipper.h"
-#include "platform/directx/ImageLimits.h"
+#include "platform/directx/Bitmap.h"
 #include "platform/directx/Raster.h"
 #include "platform/forms/Screen.h"
 

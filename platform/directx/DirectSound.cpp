@@ -1,6 +1,5 @@
 #include "platform/directx/DirectSound.h"
 
-#include "platform/audio/AudioError.h"
 #include "platform/audio/PcmVoice.h"
 #include "platform/audio/WavLoader.h"
 #include "platform/directx/DirectXError.h"

@@ -3,10 +3,19 @@
 #include <QRegion>
 
 #include "platform/directx/Bitmap.h"
-#include "platform/directx/ImageLimits.h"
 #include "platform/directx/Raster.h"
 
 namespace dx {
+
+HBITMAP DeviceContext::select(HBITMAP bitmap)
+{
+    const HBITMAP previous = selected_;
+    selected_ = bitmap;
+    source_ = bitmap ? &bitmap->pixels() : nullptr;
+    target_ = nullptr;
+    size_ = bitmap ? bitmap->size() : QSize();
+    return previous;
+}
 
 std::unique_ptr<DeviceContext> CreateCompatibleDC(const DeviceContext*)
 {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/directx/PictureLoading.h"
 #include "platform/forms/Types.h"
 
 namespace dx {
@@ -17,7 +16,12 @@ std::int32_t ToHimetric(int pixels)
 
 std::shared_ptr<PictureDisp> PictureDisp::FromFile(const std::string& path)
 {
-    return std::make_shared<PictureDisp>(LoadPicture(path));
+    return std::make_shared<PictureDisp>(LoadBitmap(path, decoder::Origin::GameData));
+}
+
+std::shared_ptr<PictureDisp> PictureDisp::FromPlayersFile(const std::string& path)
+{
+    return std::make_shared<PictureDisp>(LoadBitmap(path, decoder::Origin::Player));
 }
 
 std::int32_t PictureDisp::Width() const { return ToHimetric(bitmap_.size().width()); }

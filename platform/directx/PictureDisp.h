@@ -16,10 +16,11 @@ class PictureDisp {
 public:
     explicit PictureDisp(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
 
-    // Loads a picture file (BMP, JPEG, GIF, or any format Qt reads), decoded
-    // apart from the game (PictureDecoder.h). Throws
-    // DirectXError naming the file when it cannot be read.
+    // Loads one of the game's own picture files (BMP, JPEG, GIF, or any
+    // format Qt reads). Throws DirectXError naming the file when it cannot be read.
     static std::shared_ptr<PictureDisp> FromFile(const std::string& path);
+    // The same for a file the player chose, decoded in a process of its own.
+    static std::shared_ptr<PictureDisp> FromPlayersFile(const std::string& path);
 
     HBITMAP Handle() const { return &bitmap_; }
     std::int32_t Width() const;
@@ -28,5 +29,8 @@ public:
 private:
     Bitmap bitmap_;
 };
+
+// While one lives, a picture decoder stands by for the player's choice.
+using PictureDecoderStandby = decoder::DecoderStandby;
 
 }  // namespace dx

@@ -29,4 +29,14 @@ private:
     Font font_;
 };
 
+inline CommandButton::CommandButton(std::string name, WindowHandle handle, Accessible accessible)
+    : Control(std::move(name), ControlKind::CommandButton, std::move(accessible)), handle_(handle)
+{
+}
+
+inline void CommandButton::click()
+{
+    if (onClick) onClick();
+}
+
 }  // namespace forms

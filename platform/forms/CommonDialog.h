@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace forms {
+#include "platform/forms/DialogBackend.h"
 
-class DialogBackend;
+namespace forms {
 
 // The common dialog control: open-file dialogs and the help file. Callers set
 // the filter, the title and the file name before they show a dialog.
@@ -40,5 +40,16 @@ private:
     int helpContext_ = 0;
     int helpCommand_ = 0;
 };
+
+inline void CommonDialog::showOpen()
+{
+    if (!backend_) return;
+    if (auto chosen = backend_->openFile(filter_, dialogTitle_)) fileName_ = *chosen;
+}
+
+inline void CommonDialog::showHelp()
+{
+    if (backend_ && helpCommand_ == kHelpContext) backend_->showHelp(helpFile_, helpContext_);
+}
 
 }  // namespace forms

@@ -39,4 +39,11 @@ private:
     bool wordWrap_ = false;
 };
 
+inline void Label::setFontSize(double pointSize)
+{
+    if (pointSize == font_.pointSize) return;
+    font_.pointSize = pointSize;
+    changed();
+}
+
 }  // namespace forms

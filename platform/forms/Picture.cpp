@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/forms/ImageReader.h"
+#include "decoder/PictureReader.h"
 #include "platform/system/PlainFile.h"
 
 namespace forms {
@@ -44,7 +44,7 @@ QImage ReadImage(const QString& path, Accept accept)
     if (!bytes) return QImage();
     QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);
-    const std::unique_ptr<QImageReader> opened = OpenImageReader(buffer, QFileInfo(path).suffix().toLower().toLatin1());
+    const std::unique_ptr<QImageReader> opened = decoder::OpenImageReader(buffer, QFileInfo(path).suffix().toLower().toLatin1());
     QImageReader& reader = *opened;
     reader.setAutoTransform(true);
     for (QImage image = reader.read(); !image.isNull(); image = reader.jumpToNextImage() ? reader.read() : QImage())

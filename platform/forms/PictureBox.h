@@ -37,4 +37,16 @@ private:
     Picture mouseIcon_;
 };
 
+inline PictureBox::PictureBox(std::string name, WindowHandle handle, Accessible accessible)
+    : Control(std::move(name), ControlKind::PictureBox, std::move(accessible)), handle_(handle)
+{
+}
+
+inline void PictureBox::setMousePointer(int kind)
+{
+    if (kind == mousePointer_) return;
+    mousePointer_ = kind;
+    changed();
+}
+
 }  // namespace forms

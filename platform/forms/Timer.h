@@ -33,4 +33,23 @@ private:
     TimerObserver* observer_ = nullptr;
 };
 
+inline void Timer::setEnabled(bool enabled)
+{
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (observer_) observer_->timerChanged(*this);
+}
+
+inline void Timer::setInterval(int milliseconds)
+{
+    if (milliseconds == interval_) return;
+    interval_ = milliseconds;
+    if (observer_) observer_->timerChanged(*this);
+}
+
+inline void Timer::tick()
+{
+    if (enabled_ && onTimer) onTimer();
+}
+
 }  // namespace forms

@@ -1,8 +1,22 @@
 #include "platform/mci/SequencerDevice.h"
 
-#include "platform/mci/SynthStream.h"
+#include "synth/SynthStream.h"
 
 namespace mci {
+namespace {
+
+ErrorCode ErrorOf(synth::SongRefusal refusal)
+{
+    switch (refusal) {
+    case synth::SongRefusal::None: return ErrorCode::None;
+    case synth::SongRefusal::FileNotFound: return ErrorCode::FileNotFound;
+    case synth::SongRefusal::InvalidFile: return ErrorCode::InvalidFile;
+    case synth::SongRefusal::NoSynthesiser: return ErrorCode::DeviceUnavailable;
+    }
+    return ErrorCode::DeviceUnavailable;
+}
+
+}  // namespace
 
 SequencerDevice::~SequencerDevice()
 {
@@ -12,16 +26,16 @@ SequencerDevice::~SequencerDevice()
 ErrorCode SequencerDevice::play()
 {
     switch (stream_.state()) {
-    case SynthStream::State::Idle:
-    case SynthStream::State::AtStart:
-    case SynthStream::State::Ended:
+    case synth::SynthStream::State::Idle:
+    case synth::SynthStream::State::AtStart:
+    case synth::SynthStream::State::Ended:
         stream_.startSong();
         break;
-    case SynthStream::State::Paused:
+    case synth::SynthStream::State::Paused:
         stream_.resume();
         break;
-    case SynthStream::State::Playing:
-    case SynthStream::State::Refused:
+    case synth::SynthStream::State::Playing:
+    case synth::SynthStream::State::Refused:
         break;
     }
     return ErrorCode::None;
@@ -41,12 +55,12 @@ ErrorCode SequencerDevice::seekToStart()
 
 Mode SequencerDevice::mode()
 {
-    return stream_.state() == SynthStream::State::Playing ? Mode::Playing : Mode::Stopped;
+    return stream_.state() == synth::SynthStream::State::Playing ? Mode::Playing : Mode::Stopped;
 }
 
 ErrorCode SequencerDevice::refusal() const
 {
-    return stream_.state() == SynthStream::State::Refused ? stream_.refusal() : ErrorCode::None;
+    return stream_.state() == synth::SynthStream::State::Refused ? ErrorOf(stream_.refusal()) : ErrorCode::None;
 }
 
 }  // namespace mci

@@ -2,9 +2,11 @@
 
 #include "platform/mci/Device.h"
 
-namespace mci {
-
+namespace synth {
 class SynthStream;
+}
+
+namespace mci {
 
 // The MIDI sequencer: one song file, played on the run's one synthesiser
 // stream, which the device holds while it is open. The song is read and
@@ -14,7 +16,7 @@ class SynthStream;
 class SequencerDevice final : public Device {
 public:
     // The stream must have been claimed for this device.
-    explicit SequencerDevice(SynthStream& stream) : stream_(stream) {}
+    explicit SequencerDevice(synth::SynthStream& stream) : stream_(stream) {}
     ~SequencerDevice() override;
 
     SequencerDevice(const SequencerDevice&) = delete;
@@ -27,7 +29,7 @@ public:
     ErrorCode refusal() const override;
 
 private:
-    SynthStream& stream_;
+    synth::SynthStream& stream_;
 };
 
 }  // namespace mci

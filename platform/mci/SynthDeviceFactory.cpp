@@ -2,12 +2,12 @@
 
 #include "platform/audio/Mixer.h"
 #include "platform/mci/SequencerDevice.h"
-#include "platform/mci/SynthStream.h"
+#include "synth/SynthStream.h"
 
 namespace mci {
 
 SynthDeviceFactory::SynthDeviceFactory(audio::Mixer& mixer, std::vector<std::string> soundFonts, Loading loading)
-    : mixer_(mixer), stream_(std::make_shared<SynthStream>(std::move(soundFonts)))
+    : mixer_(mixer), stream_(std::make_shared<synth::SynthStream>(std::move(soundFonts)))
 {
     mixer_.add(stream_);
     if (loading == Loading::Now) startLoading();

@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "platform/mci/DeviceFactory.h"
-#include "platform/mci/SoundFont.h"
+#include "synth/SoundFont.h"
 
 namespace audio {
 class Mixer;
 }
 
-namespace mci {
-
+namespace synth {
 class SynthStream;
+}
+
+namespace mci {
 
 // Opens the devices that play through the one mixer. The synthesiser starts
 // loading when the factory is made, from the first of the sound fonts that
@@ -26,7 +28,7 @@ public:
 
     // With Loading::WhenAsked the sound font waits for startLoading(): songs
     // open and wait to play until it has loaded.
-    explicit SynthDeviceFactory(audio::Mixer& mixer, std::vector<std::string> soundFonts = SoundFontCandidates(),
+    explicit SynthDeviceFactory(audio::Mixer& mixer, std::vector<std::string> soundFonts = synth::SoundFontCandidates(),
                                 Loading loading = Loading::Now);
     ~SynthDeviceFactory() override;
 
@@ -36,11 +38,11 @@ public:
     OpenResult open(DeviceType type, const std::string& path) override;
     void startLoading();
 
-    const SynthStream& stream() const { return *stream_; }
+    const synth::SynthStream& stream() const { return *stream_; }
 
 private:
     audio::Mixer& mixer_;
-    std::shared_ptr<SynthStream> stream_;
+    std::shared_ptr<synth::SynthStream> stream_;
 };
 
 }  // namespace mci

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 namespace sys {
 
 // The environment variable that lets the libraries' own messages reach the
@@ -7,6 +9,6 @@ namespace sys {
 inline constexpr const char* kDebugVariable = "SORATOPI_DEBUG";
 
 // True when the player's environment sets kDebugVariable (to anything).
-bool DebugOutputWanted();
+inline bool DebugOutputWanted() { return std::getenv(kDebugVariable) != nullptr; }
 
 }  // namespace sys

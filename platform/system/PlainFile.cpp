@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +30,16 @@ int FileDescriptor::release()
     return fd;
 }
 
+bool IsPlainFile(const std::string& path)
+{
+    if (path.empty()) return false;
+    const std::filesystem::path file(path);
+    const std::string name = file.filename().string();
+    if (name.empty() || name.front() == '.') return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error);
+}
+
 FileDescriptor OpenPlainFile(const std::string& path)
 {
     if (path.empty()) return {};
@@ -37,6 +49,20 @@ FileDescriptor OpenPlainFile(const std::string& path)
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
     return file;
+}
+
+bool ReadAt(int fd, std::uint64_t offset, void* into, std::size_t count)
+{
+    auto* bytes = static_cast<std::uint8_t*>(into);
+    while (count > 0) {
+        const ssize_t got = ::pread(fd, bytes, count, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        bytes += got;
+        offset += static_cast<std::uint64_t>(got);
+        count -= static_cast<std::size_t>(got);
+    }
+    return true;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadPlainFile(const std::string& path, std::size_t maxBytes)

@@ -27,11 +27,18 @@ private:
     int fd_ = -1;
 };
 
+// A plain file that exists: not a folder, not a hidden file (name starting with a dot).
+bool IsPlainFile(const std::string& path);
+
 // Opens `path` for reading only when it is a plain file at this very moment.
 // The open never blocks and the check is made on the open descriptor, so a
 // FIFO, a device or a folder put in a file's place is never read and never
 // makes the game wait. Invalid when the file is missing or not plain.
 FileDescriptor OpenPlainFile(const std::string& path);
+
+// Reads exactly `count` bytes at `offset` of the open file `fd`, leaving its
+// offset where it is; false when the file ends first or cannot be read.
+bool ReadAt(int fd, std::uint64_t offset, void* into, std::size_t count);
 
 // The whole content of a plain file of at most `maxBytes` bytes; nothing when
 // the file is missing, not plain, larger or cannot be read.

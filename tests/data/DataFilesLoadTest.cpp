@@ -8,7 +8,7 @@
 #include "platform/audio/WavLoader.h"
 #include "platform/directx/PictureDisp.h"
 #include "platform/forms/Form.h"
-#include "platform/mci/MidiFile.h"
+#include "synth/MidiFile.h"
 #include "platform/system/DataFiles.h"
 #include "platform/system/ProgramFolder.h"
 #include "tests/support/DesignedForm1.h"
@@ -107,7 +107,7 @@ TEST(DataFilesLoad, theDefaultTuneParsesAsASong)
 {
     std::ifstream in(ProgramFile(files::kDefaultTune), std::ios::binary);
     ASSERT_TRUE(in);
-    EXPECT_TRUE(mci::MidiFile::Parse({std::istreambuf_iterator<char>(in), {}}));
+    EXPECT_TRUE(synth::MidiFile::Parse({std::istreambuf_iterator<char>(in), {}}));
 }
 
 TEST(DataFilesLoad, theHelpFileLiesBesideTheProgram)

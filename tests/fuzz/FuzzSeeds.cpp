@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QImage>
 #include <cstdio>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
+#include "decoder/DecoderReply.h"
+#include "platform/system/PlainFile.h"
 #include "tests/fixtures/pictures/HostilePictures.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
 #include "tests/support/FakeMusicSong.h"
@@ -68,6 +72,29 @@ void PictureSeeds(const QDir& folder)
     Write(folder, "phone.jpg", picture_files::WithQuarterTurnTag(picture_files::Encoded(picture, "JPEG")));
 }
 
+// What a decoder writes, caught in a file of memory.
+template <typename Write>
+QByteArray Written(Write write)
+{
+    const sys::FileDescriptor file(::memfd_create("reply", MFD_CLOEXEC));
+    if (!file.valid() || !write(file.get())) return {};
+    QByteArray bytes(static_cast<qsizetype>(::lseek(file.get(), 0, SEEK_CUR)), '\0');
+    if (!sys::ReadAt(file.get(), 0, bytes.data(), static_cast<std::size_t>(bytes.size()))) return {};
+    return bytes;
+}
+
+void DecoderSeeds(const QDir& folder)
+{
+    PictureSeeds(folder);
+    QImage stored(8, 4, QImage::Format_RGB32);
+    stored.fill(QColor(30, 200, 30));
+    Write(folder, "reply-picture", Written([&](int fd) {
+              return decoder::WriteDecodedPicture(fd, {stored, QSize(8, 4)});
+          }));
+    Write(folder, "reply-refusal", Written([](int fd) { return decoder::WriteRefusal(fd, ": it is too large"); }));
+    Write(folder, "request-suffix", QByteArray("jpeg\0", 5));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -77,9 +104,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    for (const char* target : {"CommandParserFuzz", "SongReaderFuzz", "PictureHeaderFuzz"}) root.mkpath(target);
+    for (const char* target : {"CommandParserFuzz", "SongReaderFuzz", "PictureHeaderFuzz", "PictureDecoderFuzz"}) root.mkpath(target);
     CommandSeeds(QDir(root.filePath("CommandParserFuzz")));
     SongSeeds(QDir(root.filePath("SongReaderFuzz")));
     PictureSeeds(QDir(root.filePath("PictureHeaderFuzz")));
+    DecoderSeeds(QDir(root.filePath("PictureDecoderFuzz")));
     return 0;
 }

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/mci/MidiFile.h"
-#include "platform/mci/SongSequencer.h"
+#include "synth/MidiFile.h"
+#include "synth/SongSequencer.h"
 
 namespace {
 
 // Counts what the sequencer sends, and touches every byte of each message.
-class CountingSink final : public mci::SongEventSink {
+class CountingSink final : public synth::SongEventSink {
 public:
     void channelMessage(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) override
     {
@@ -27,7 +27,7 @@ public:
 constexpr int kBuffers = 100;
 constexpr int kBufferFrames = 441;
 
-void PlayAWhile(mci::SongSequencer& sequencer, CountingSink& sink)
+void PlayAWhile(synth::SongSequencer& sequencer, CountingSink& sink)
 {
     for (int i = 0; i < kBuffers && !sequencer.ended(); ++i) sequencer.play(kBufferFrames, sink, [](int, int) {});
 }
@@ -39,9 +39,9 @@ void PlayAWhile(mci::SongSequencer& sequencer, CountingSink& sink)
 // from its beginning, without any of those either.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    auto song = mci::MidiFile::Parse(std::vector<std::uint8_t>(data, data + size));
+    auto song = synth::MidiFile::Parse(std::vector<std::uint8_t>(data, data + size));
     if (!song) return 0;
-    mci::SongSequencer sequencer(std::make_shared<const mci::MidiFile>(std::move(*song)), 44100);
+    synth::SongSequencer sequencer(std::make_shared<const synth::MidiFile>(std::move(*song)), 44100);
     CountingSink sink;
     PlayAWhile(sequencer, sink);
     sequencer.restart();

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "media/PictureOpening.h"
-#include "platform/directx/DecoderLimits.h"
+#include "decoder/Limits.h"
 #include "tests/fixtures/pictures/HostilePictures.h"
 #include "tests/media/MediaFixture.h"
 #include "tests/support/PeakMemory.h"
@@ -64,7 +64,7 @@ TEST_F(HostileFiles, everyFileEndsInTimeWithinBoundedMemoryKeepingTheOldPictureW
 
         opening.OpenPicture();
 
-        EXPECT_LT(std::chrono::steady_clock::now() - start, dx::kDecodeDeadline + 1s);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, decoder::kDecodeDeadline + 1s);
         if (memory.measurable()) EXPECT_LT(memory.megabytes(), 64.0);
         const bool refused = !dialogs.messages.empty();
         if (refused || file.outcome == Outcome::Nothing) {

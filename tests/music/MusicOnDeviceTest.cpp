@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/mci/SynthStream.h"
+#include "synth/SynthStream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kBufferMs = 10;
 constexpr int kBufferFrames = audio::kSampleRate * kBufferMs / 1000;
-constexpr float kAudible = 0.001f * mci::kMusicLoudness;
+constexpr float kAudible = 0.001f * synth::kMusicLoudness;
 
 // The music wired as the game wires it, on the real synthesiser and command
 // interpreter, with the mixer pulled by hand and the clock moved with it: each
@@ -108,7 +108,7 @@ TEST_F(MusicOnDeviceTest, theSongComesBackFromItsBeginningWithinHalfASecondOfIts
     const int songBuffers = testsupport::kShortSongMilliseconds / kBufferMs;
     EXPECT_GE(peaks[songBuffers], kAudible) << "the last note sounds at the song's end";
     int restart = songBuffers;
-    const auto firstNote = [&](int i) { return peaks[i] >= 0.01f * mci::kMusicLoudness && peaks[i] > 4 * peaks[i - 1]; };
+    const auto firstNote = [&](int i) { return peaks[i] >= 0.01f * synth::kMusicLoudness && peaks[i] > 4 * peaks[i - 1]; };
     while (restart < static_cast<int>(peaks.size()) && !firstNote(restart)) ++restart;
     ASSERT_LT(restart, static_cast<int>(peaks.size())) << "the song never came back";
     EXPECT_LE((restart - songBuffers) * kBufferMs, 500 + 2 * kBufferMs);

@@ -4,19 +4,19 @@
 #include <QString>
 #include <string>
 
-#include "platform/directx/PictureDecoder.h"
+#include "decoder/PictureDecoder.h"
 
 namespace testing_support {
 
 // Puts other picture decoder settings in place for one test and the game's back afterwards.
 class DecoderSettingsForTest {
 public:
-    DecoderSettingsForTest() : saved_(dx::CurrentDecoderSettings()) {}
-    ~DecoderSettingsForTest() { dx::CurrentDecoderSettings() = saved_; }
+    DecoderSettingsForTest() : saved_(decoder::CurrentDecoderSettings()) {}
+    ~DecoderSettingsForTest() { decoder::CurrentDecoderSettings() = saved_; }
     DecoderSettingsForTest(const DecoderSettingsForTest&) = delete;
     DecoderSettingsForTest& operator=(const DecoderSettingsForTest&) = delete;
 
-    dx::DecoderSettings* operator->() { return &dx::CurrentDecoderSettings(); }
+    decoder::DecoderSettings* operator->() { return &decoder::CurrentDecoderSettings(); }
     // The game's own decoder program.
     const std::string& realProgram() const { return saved_.program; }
 
@@ -27,11 +27,11 @@ public:
         if (script.open(QIODevice::WriteOnly)) script.write(("#!/bin/sh\n" + body + "\n").c_str());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        dx::CurrentDecoderSettings().program = path.toStdString();
+        decoder::CurrentDecoderSettings().program = path.toStdString();
     }
 
 private:
-    dx::DecoderSettings saved_;
+    decoder::DecoderSettings saved_;
 };
 
 }  // namespace testing_support

@@ -12,7 +12,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/mci/CommandInterpreter.h"
 #include "platform/mci/SynthDeviceFactory.h"
-#include "platform/mci/SynthStream.h"
+#include "synth/SynthStream.h"
 #include "tests/support/FakeMusicSong.h"
 #include "tests/support/SameSound.h"
 #include "tests/support/TestSoundFont.h"
@@ -20,7 +20,7 @@
 namespace testsupport {
 
 inline constexpr int kBufferFrames = audio::kSampleRate / 100;  // 10 ms
-inline constexpr float kAudible = 0.001f * mci::kMusicLoudness;
+inline constexpr float kAudible = 0.001f * synth::kMusicLoudness;
 
 // The song device on the real synthesiser, with the mixer pulled by hand in
 // 10 ms buffers: no sound card and no waiting.

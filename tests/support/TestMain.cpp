@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "decoder/PictureDecoder.h"
+
 // Tests run headless: the offscreen window platform and no sound card.
 int main(int argc, char** argv)
 {
@@ -9,5 +11,10 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    // A picture decoder that crashed or caught a fault (a sanitizer's report)
+    // fails the test whose picture it was decoding.
+    decoder::CurrentDecoderSettings().onFault = [](const std::string& report) {
+        ADD_FAILURE() << "the picture decoder failed:\n" << report;
+    };
     return RUN_ALL_TESTS();
 }

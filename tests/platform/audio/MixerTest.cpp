@@ -49,14 +49,14 @@ std::shared_ptr<const audio::PcmSound> Ramp(int frames)
     auto sound = std::make_shared<audio::PcmSound>();
     std::vector<std::int16_t> samples;
     for (int i = 0; i < frames * audio::kChannels; ++i) samples.push_back(static_cast<std::int16_t>(3000 + 7 * i));
-    sound->samples = audio::PackedSamples(samples);
+    sound->samples = samples;
     return sound;
 }
 
 // What the mixer should give for a sound's samples from `first` on.
 std::vector<float> AsFloat(const audio::PcmSound& sound, std::size_t first, std::size_t count)
 {
-    const std::vector<std::int16_t> all = sound.samples.unpacked();
+    const std::vector<std::int16_t>& all = sound.samples;
     std::vector<float> samples;
     for (std::size_t i = first; i < first + count; ++i) samples.push_back(static_cast<float>(all[i]) * audio::kSixteenBitStep);
     return samples;
@@ -135,18 +135,17 @@ TEST(PcmVoice, playingAgainWhileItSoundsStartsItOver)
     EXPECT_EQ(again, AsFloat(*sound, 0, 50 * 2));
 }
 
-// The voice unpacks its sound block by block as it plays: buffers that end
-// inside a block or across two, and a restart from a later block, all give
-// the sound's own samples.
-TEST(PcmVoice, playsAcrossItsPackedBlocksWhateverTheBufferSize)
+// Buffers of any size, and a restart from the middle of the sound, all give
+// the sound's own samples and end with it.
+TEST(PcmVoice, playsItsOwnSamplesWhateverTheBufferSize)
 {
-    constexpr int kFrames = audio::PackedSamples::kBlockFrames * 5 / 2;
+    constexpr int kFrames = 2560;
     std::mt19937 random(3);
     std::vector<std::int16_t> samples;
     for (int i = 0; i < kFrames * audio::kChannels; ++i)
         samples.push_back(static_cast<std::int16_t>(8000 * std::sin(i * 0.01) + static_cast<int>(random() % 64)));
     auto sound = std::make_shared<audio::PcmSound>();
-    sound->samples = audio::PackedSamples(samples);
+    sound->samples = samples;
     audio::Mixer mixer;
     auto voice = std::make_shared<audio::PcmVoice>(sound);
     mixer.add(voice);
@@ -175,7 +174,7 @@ TEST(PcmVoice, playsAcrossItsPackedBlocksWhateverTheBufferSize)
 TEST(PcmVoice, mixesItsSixteenBitSamplesAsExactFractionsOfFullScale)
 {
     auto sound = std::make_shared<audio::PcmSound>();
-    sound->samples = audio::PackedSamples(std::vector<std::int16_t>{-32768, 32767, 1, -1, 16384, 0});
+    sound->samples = {-32768, 32767, 1, -1, 16384, 0};
     audio::Mixer mixer;
     auto voice = std::make_shared<audio::PcmVoice>(sound);
     mixer.add(voice);

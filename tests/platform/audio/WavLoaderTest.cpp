@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioError.h"
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/WavLoader.h"
 #include "tests/support/FakeMusicSong.h"
@@ -23,7 +22,7 @@ TEST(LoadWav, convertsAMonoFileAtHalfTheRateToStereoAtTheMixerRate)
     // 0.1 s of a 440 Hz tone at half scale, 22050 Hz, mono, 16 bits.
     const audio::PcmSound sound = audio::LoadWav(kFixtures + "tone-22050-mono.wav");
     EXPECT_NEAR(sound.frames(), audio::kSampleRate / 10, 64);
-    const std::vector<std::int16_t> samples = sound.samples.unpacked();
+    const std::vector<std::int16_t>& samples = sound.samples;
     int peak = 0;
     for (int f = 0; f < sound.frames(); ++f) {
         const int left = samples[static_cast<std::size_t>(f) * 2];
@@ -80,7 +79,7 @@ TEST(LoadWav, keepsTheGamesJinglesSampleForSample)
         ++found;
         const audio::PcmSound sound = audio::LoadWav(path);
         EXPECT_GT(sound.frames(), audio::kSampleRate / 10) << name;
-        EXPECT_EQ(sound.samples.unpacked(), DataChunkSamples(path)) << name;
+        EXPECT_EQ(sound.samples, DataChunkSamples(path)) << name;
     }
     if (found == 0) GTEST_SKIP() << "no jingle in data/ yet";
 }

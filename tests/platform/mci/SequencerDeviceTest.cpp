@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/mci/SynthStream.h"
+#include "synth/SynthStream.h"
 #include "tests/support/RefusedSongs.h"
 
 #include <algorithm>
@@ -172,16 +172,16 @@ TEST_F(SequencerDeviceTest, refusesFilesItCannotPlay)
     std::filesystem::create_directory(folder.file("folder.mid"));
     ::mkfifo(folder.file("fifo.mid").c_str(), 0600);
     // A folder or a FIFO in a song's place counts as missing, and is never read.
-    std::vector<std::pair<std::string, ErrorCode>> cases = {
-        {folder.file("missing.mid"), ErrorCode::FileNotFound},
-        {folder.file("text.mid"), ErrorCode::InvalidFile},
-        {folder.file("folder.mid"), ErrorCode::FileNotFound},
-        {folder.file("fifo.mid"), ErrorCode::FileNotFound},
+    std::vector<std::pair<std::string, synth::SongRefusal>> cases = {
+        {folder.file("missing.mid"), synth::SongRefusal::FileNotFound},
+        {folder.file("text.mid"), synth::SongRefusal::InvalidFile},
+        {folder.file("folder.mid"), synth::SongRefusal::FileNotFound},
+        {folder.file("fifo.mid"), synth::SongRefusal::FileNotFound},
     };
     // MIDI files the player refuses fail too, not by looping silence later.
     for (const auto& [name, bytes] : testsupport::RefusedSongs()) {
         testsupport::WriteFile(folder.file(name), bytes);
-        cases.emplace_back(folder.file(name), ErrorCode::InvalidFile);
+        cases.emplace_back(folder.file(name), synth::SongRefusal::InvalidFile);
     }
     for (const auto& [path, error] : cases) {
         EXPECT_EQ(send("open \"" + path + "\" alias song"), 0) << path;

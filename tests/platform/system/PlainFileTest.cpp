@@ -55,6 +55,26 @@ TEST_F(PlainFileTest, readsAWholeFileUpToItsLimitAndNothingOfALargerOne)
     EXPECT_TRUE(sys::ReadPlainFile(write("empty.bin", ""), 0).has_value());
 }
 
+// Reads by position: exactly the bytes asked for, or nothing when the file
+// ends first, and the file's own offset stays where it was.
+TEST_F(PlainFileTest, readsExactlyTheBytesAtAPositionOrNothingPastTheEnd)
+{
+    const sys::FileDescriptor file = sys::OpenPlainFile(write("riff.bin", "RIFF\x10\x01\x02\x03sfbk"));
+    struct Case {
+        std::uint64_t at;
+        std::size_t count;
+        const char* read;  // nothing when the read must fail
+    };
+    const Case cases[] = {{0, 4, "RIFF"}, {8, 4, "sfbk"}, {10, 2, "bk"}, {10, 3, nullptr}, {12, 1, nullptr}, {3, 0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        std::string into(c.count, '?');
+        EXPECT_EQ(sys::ReadAt(file.get(), c.at, into.data(), c.count), c.read != nullptr);
+        if (c.read) EXPECT_EQ(into, c.read);
+    }
+    EXPECT_EQ(::lseek(file.get(), 0, SEEK_CUR), 0);
+}
+
 TEST_F(PlainFileTest, aDescriptorIsClosedWhenDroppedAndMovesWithoutClosing)
 {
     const std::string file = write("a.txt", "a");

@@ -1,0 +1,158 @@
+#include "synth/MidiFile.h"
+
+#include <algorithm>
+#include <span>
+
+#include "synth/MidiReader.h"
+
+namespace synth {
+namespace {
+
+// Songs have at most this many tracks; a file with more is refused.
+constexpr std::uint32_t kMaxTracks = 128;
+// Events at one tick all sound at once; more than this many, summed over the
+// tracks, would be no music but a flood.
+constexpr std::uint32_t kMaxEventsAtOneTick = 2048;
+constexpr std::uint32_t kMaxSysexAtOneTick = 256;
+
+// The length a meta event of `type` must have; 0 for any length.
+std::uint32_t RequiredMetaLength(std::uint32_t type)
+{
+    switch (type) {
+    case 0x51: return 3;  // tempo
+    case 0x54: return 5;  // SMPTE offset
+    case 0x58: return 4;  // time signature
+    case 0x59: return 2;  // key signature
+    default: return 0;
+    }
+}
+
+// What the walk over the tracks learns about the song as a whole.
+struct SongLoad {
+    bool hasNotes = false;
+    ProgramSet programs = ProgramSet().set(0);
+    std::uint32_t eventsAtOneTick = 0;  // the largest bursts of each track, summed
+    std::uint32_t sysexAtOneTick = 0;
+};
+
+// The longest run of events at one tick, counted as they come.
+class Burst {
+public:
+    void add(std::uint32_t delta)
+    {
+        current_ = delta == 0 ? current_ + 1 : 1;
+        longest_ = std::max(longest_, current_);
+    }
+    std::uint32_t longest() const { return longest_; }
+
+private:
+    std::uint32_t current_ = 0;
+    std::uint32_t longest_ = 0;
+};
+
+// Walks one track's events to its end; false if one of them is malformed or
+// one no sequencer can play. `length` becomes the bytes up to the track's end.
+bool ReadTrack(std::span<const std::uint8_t> track, SongLoad& load, std::size_t& length)
+{
+    MidiReader in(track);
+    std::uint32_t running = 0;
+    Burst events;
+    Burst sysex;
+    while (!in.atEnd() && !in.failed()) {
+        const std::uint32_t delta = in.varLength();
+        events.add(delta);
+        std::uint32_t status = in.peek();
+        if (status & 0x80) {
+            in.byte();
+        } else if (running) {
+            status = running;
+        } else {
+            return false;
+        }
+        if (status == 0xff) {
+            // Meta and system-exclusive events end running status.
+            running = 0;
+            const std::uint32_t type = in.byte();
+            const std::uint32_t length = in.varLength();
+            const std::uint32_t required = RequiredMetaLength(type);
+            if (required != 0 && length != required) return false;
+            in.skip(length);
+            if (type == 0x2f) break;
+        } else if (status == 0xf0 || status == 0xf7) {
+            running = 0;
+            sysex.add(delta);
+            in.skip(in.varLength());
+        } else if (status >= 0x80 && status < 0xf0) {
+            running = status;
+            const std::uint32_t key = in.byte();
+            const std::uint32_t velocity = ChannelDataBytes(status) == 2 ? in.byte() : 0;
+            if ((status & 0xf0) == 0x90 && velocity > 0 && key < 0x80) load.hasNotes = true;
+            if ((status & 0xf0) == 0xc0 && key < 0x80) load.programs.set(key);
+        } else {
+            return false;
+        }
+    }
+    load.eventsAtOneTick += events.longest();
+    load.sysexAtOneTick += sysex.longest();
+    length = in.position();
+    return !in.failed();
+}
+
+// The MIDI data of an .rmi file: the "data" chunk of a RIFF "RMID" form.
+std::optional<std::vector<std::uint8_t>> UnwrapRiff(std::vector<std::uint8_t> bytes)
+{
+    MidiReader in(bytes);
+    if (!in.tag("RIFF")) return bytes;
+    in.skip(4);
+    if (!in.tag("RMID")) return std::nullopt;
+    while (!in.atEnd() && !in.failed()) {
+        const bool isData = in.tag("data");
+        if (!isData) in.skip(4);
+        std::uint32_t size = 0;
+        for (int shift = 0; shift < 32; shift += 8) size |= in.byte() << shift;
+        const auto chunk = in.take(size);
+        if (isData && !in.failed()) return std::vector<std::uint8_t>(chunk.begin(), chunk.end());
+        if (size % 2) in.skip(1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<MidiFile> MidiFile::Parse(std::vector<std::uint8_t> bytes)
+{
+    auto plain = UnwrapRiff(std::move(bytes));
+    if (!plain) return std::nullopt;
+
+    MidiReader in(*plain);
+    if (!in.tag("MThd")) return std::nullopt;
+    const std::uint32_t headerLength = in.number(4);
+    const std::uint32_t format = in.number(2);
+    const std::uint32_t trackCount = in.number(2);
+    const std::uint32_t division = in.number(2);
+    // Only a header of six bytes, and no time-code divisions.
+    if (in.failed() || headerLength != 6 || format > 2 || trackCount == 0 || trackCount > kMaxTracks || division == 0
+        || (division & 0x8000)) {
+        return std::nullopt;
+    }
+
+    // The tracks come one after another: any other chunk among them, or
+    // fewer tracks than the header announces, is a broken file.
+    SongLoad load;
+    std::vector<Track> tracks;
+    tracks.reserve(trackCount);
+    for (std::uint32_t tracksRead = 0; tracksRead < trackCount; ++tracksRead) {
+        if (!in.tag("MTrk")) return std::nullopt;
+        const std::size_t offset = in.position() + 4;
+        const auto chunk = in.take(in.number(4));
+        std::size_t length = 0;
+        if (in.failed() || !ReadTrack(chunk, load, length)) return std::nullopt;
+        tracks.push_back({offset, length});
+    }
+    // A song of no notes would loop silence; one of floods at a tick would stall the sound.
+    if (!load.hasNotes || load.eventsAtOneTick > kMaxEventsAtOneTick || load.sysexAtOneTick > kMaxSysexAtOneTick)
+        return std::nullopt;
+    return MidiFile(std::move(*plain), std::move(tracks), division, load.programs);
+}
+
+}  // namespace synth

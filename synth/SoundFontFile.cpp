@@ -1,0 +1,389 @@
+#include "synth/SoundFontFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <span>
+#include <string_view>
+
+#include "synth/SoundFontRecords.h"
+#include "platform/system/PlainFile.h"
+
+namespace synth {
+namespace {
+
+using namespace sf2;
+
+// Far beyond any General MIDI font's tables (a few hundred kilobytes).
+constexpr std::uint64_t kMaxTableBytes = 16 << 20;
+constexpr std::uint64_t kMaxInfoBytes = 64 << 10;
+constexpr std::uint64_t kChunkHeader = 8;
+
+struct Chunk {
+    char id[4];
+    std::uint64_t at;    // where its data starts
+    std::uint64_t size;  // of its data
+    bool is(const char* name) const { return std::memcmp(id, name, 4) == 0; }
+};
+
+// The chunks that follow one another from `at` to `end`; nothing if one overruns it.
+std::optional<std::vector<Chunk>> ReadChunks(int fd, std::uint64_t at, std::uint64_t end)
+{
+    std::vector<Chunk> chunks;
+    while (at + kChunkHeader <= end) {
+        std::uint8_t header[kChunkHeader];
+        if (!sys::ReadAt(fd, at, header, sizeof header)) return std::nullopt;
+        Chunk chunk{};
+        std::memcpy(chunk.id, header, 4);
+        chunk.at = at + kChunkHeader;
+        chunk.size = Read32(header, 4);
+        if (chunk.at + chunk.size > end) return std::nullopt;
+        chunks.push_back(chunk);
+        at = chunk.at + chunk.size + (chunk.size & 1);
+    }
+    return chunks;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadChunk(int fd, const Chunk& chunk, std::uint64_t maxBytes)
+{
+    if (chunk.size > maxBytes) return std::nullopt;
+    std::vector<std::uint8_t> bytes(chunk.size);
+    if (!sys::ReadAt(fd, chunk.at, bytes.data(), bytes.size())) return std::nullopt;
+    return bytes;
+}
+
+std::size_t Count(const std::vector<std::uint8_t>& table, std::size_t recordSize) { return table.size() / recordSize; }
+
+// Every record's index at `field` is no smaller than the one before and
+// stays within `limit`, so the runs of records they start are all in bounds.
+bool IndicesRise(const std::vector<std::uint8_t>& table, std::size_t recordSize, std::size_t field, std::size_t limit)
+{
+    std::uint32_t previous = 0;
+    for (std::size_t at = field; at < table.size(); at += recordSize) {
+        const std::uint32_t index = Read16(table, at);
+        if (index < previous || index > limit) return false;
+        previous = index;
+    }
+    return true;
+}
+
+// Every generator of `kind` names an existing record of a table of `count` (its terminal one left out).
+bool GeneratorsInBounds(const std::vector<std::uint8_t>& generators, std::uint32_t kind, std::size_t count)
+{
+    for (std::size_t at = 0; at < generators.size(); at += kGeneratorSize) {
+        if (Read16(generators, at + field::kGeneratorKind) == kind
+            && Read16(generators, at + field::kGeneratorAmount) + 1 >= count) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SamplesInBounds(const std::vector<std::uint8_t>& headers, std::uint64_t sampleCount)
+{
+    for (std::size_t at = 0; at + kSampleSize < headers.size(); at += kSampleSize) {
+        const std::uint32_t start = Read32(headers, at + field::kSampleStart);
+        const std::uint32_t end = Read32(headers, at + field::kSampleEnd);
+        const std::uint32_t type = Read16(headers, at + field::kSampleType);
+        // A compressed sample's start and end count bytes, not 16-bit samples.
+        const std::uint64_t limit = type & kCompressedSample ? sampleCount * 2 : sampleCount;
+        if ((type & kRomSample) || start > end || end > limit) return false;
+    }
+    return true;
+}
+
+bool Consistent(const SoundFontFile::Tables& t, std::uint64_t sampleCount)
+{
+    const bool sized = t.phdr.size() % kPresetSize == 0 && t.pbag.size() % kZoneSize == 0
+                    && t.pmod.size() % kModulatorSize == 0 && t.pgen.size() % kGeneratorSize == 0
+                    && t.inst.size() % kInstrumentSize == 0 && t.ibag.size() % kZoneSize == 0
+                    && t.imod.size() % kModulatorSize == 0 && t.igen.size() % kGeneratorSize == 0
+                    && t.shdr.size() % kSampleSize == 0;
+    if (!sized || Count(t.phdr, kPresetSize) < 2 || Count(t.inst, kInstrumentSize) < 2 || Count(t.shdr, kSampleSize) < 2
+        || t.pbag.empty() || t.ibag.empty() || t.pgen.empty() || t.igen.empty() || t.pmod.empty() || t.imod.empty()) {
+        return false;
+    }
+    return IndicesRise(t.phdr, kPresetSize, field::kPresetZones, Count(t.pbag, kZoneSize) - 1)
+        && IndicesRise(t.pbag, kZoneSize, field::kZoneGenerators, Count(t.pgen, kGeneratorSize) - 1)
+        && IndicesRise(t.pbag, kZoneSize, field::kZoneModulators, Count(t.pmod, kModulatorSize) - 1)
+        && IndicesRise(t.inst, kInstrumentSize, field::kInstrumentZones, Count(t.ibag, kZoneSize) - 1)
+        && IndicesRise(t.ibag, kZoneSize, field::kZoneGenerators, Count(t.igen, kGeneratorSize) - 1)
+        && IndicesRise(t.ibag, kZoneSize, field::kZoneModulators, Count(t.imod, kModulatorSize) - 1)
+        && GeneratorsInBounds(t.pgen, kInstrumentGenerator, Count(t.inst, kInstrumentSize))
+        && GeneratorsInBounds(t.igen, kSampleGenerator, Count(t.shdr, kSampleSize))
+        && SamplesInBounds(t.shdr, sampleCount);
+}
+
+// The nine tables of the "pdta" list, each found once.
+bool ReadTables(int fd, const Chunk& list, SoundFontFile::Tables& t)
+{
+    const auto chunks = ReadChunks(fd, list.at + 4, list.at + list.size);
+    if (!chunks) return false;
+    const std::pair<const char*, std::vector<std::uint8_t>*> wanted[] = {
+        {"phdr", &t.phdr}, {"pbag", &t.pbag}, {"pmod", &t.pmod}, {"pgen", &t.pgen}, {"inst", &t.inst},
+        {"ibag", &t.ibag}, {"imod", &t.imod}, {"igen", &t.igen}, {"shdr", &t.shdr}};
+    for (const auto& [name, table] : wanted) {
+        int found = 0;
+        for (const Chunk& chunk : *chunks) {
+            if (!chunk.is(name)) continue;
+            auto bytes = ReadChunk(fd, chunk, kMaxTableBytes);
+            if (!bytes || ++found > 1) return false;
+            *table = std::move(*bytes);
+        }
+        if (found != 1) return false;
+    }
+    return true;
+}
+
+// What a cut takes from the file.
+// New numbers for the records a cut keeps, handed out in the order of first use.
+class Renumbering {
+public:
+    explicit Renumbering(std::size_t count) : newIndex_(count, kUnused) {}
+    std::uint32_t use(std::uint32_t old)
+    {
+        if (newIndex_[old] == kUnused) {
+            newIndex_[old] = static_cast<std::uint32_t>(kept_.size());
+            kept_.push_back(old);
+        }
+        return newIndex_[old];
+    }
+    bool kept(std::uint32_t old) const { return old < newIndex_.size() && newIndex_[old] != kUnused; }
+    std::uint32_t newIndex(std::uint32_t old) const { return newIndex_[old]; }
+    const std::vector<std::uint32_t>& kept() const { return kept_; }
+
+private:
+    static constexpr std::uint32_t kUnused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> newIndex_;
+    std::vector<std::uint32_t> kept_;
+};
+
+// Appends record `index` of `table` to `out`; returns where it went.
+std::size_t CopyRecord(std::vector<std::uint8_t>& out, const std::vector<std::uint8_t>& table, std::size_t size, std::size_t index)
+{
+    const std::size_t at = out.size();
+    out.insert(out.end(), table.begin() + static_cast<std::ptrdiff_t>(index * size),
+               table.begin() + static_cast<std::ptrdiff_t>((index + 1) * size));
+    return at;
+}
+
+std::uint32_t Index16(std::size_t count) { return static_cast<std::uint32_t>(count); }
+
+struct CutLevel {
+    std::vector<std::uint8_t> headers, zones, generators, modulators;
+};
+
+// Kept headers get their zones, and every zone its generators (the one of
+// the level's link renumbered through `links`) and its modulators, in the
+// file's order.
+CutLevel Cut(const Level& level, const std::vector<std::uint32_t>& keep, Renumbering& links)
+{
+    CutLevel out;
+    auto copyHeader = [&](std::size_t index) {
+        const std::size_t at = CopyRecord(out.headers, level.headers, level.headerSize, index);
+        Write16(out.headers, at + level.zonesField, Index16(out.zones.size() / kZoneSize));
+    };
+    auto copyZoneStart = [&](std::size_t zone) {
+        const std::size_t at = CopyRecord(out.zones, level.zones, kZoneSize, zone);
+        Write16(out.zones, at + field::kZoneGenerators, Index16(out.generators.size() / kGeneratorSize));
+        Write16(out.zones, at + field::kZoneModulators, Index16(out.modulators.size() / kModulatorSize));
+    };
+    for (const std::uint32_t header : keep) {
+        copyHeader(header);
+        for (std::uint32_t zone = level.firstZone(header); zone < level.endZone(header); ++zone) {
+            copyZoneStart(zone);
+            for (std::uint32_t g = level.firstGenerator(zone); g < level.endGenerator(zone); ++g) {
+                const std::size_t at = CopyRecord(out.generators, level.generators, kGeneratorSize, g);
+                if (Read16(out.generators, at + field::kGeneratorKind) == level.linkKind)
+                    Write16(out.generators, at + field::kGeneratorAmount, links.use(Read16(out.generators, at + field::kGeneratorAmount)));
+            }
+            for (std::uint32_t m = level.firstModulator(zone); m < level.endModulator(zone); ++m)
+                CopyRecord(out.modulators, level.modulators, kModulatorSize, m);
+        }
+    }
+    // The terminal records close the last runs.
+    copyHeader(level.headers.size() / level.headerSize - 1);
+    copyZoneStart(level.zones.size() / kZoneSize - 1);
+    CopyRecord(out.generators, level.generators, kGeneratorSize, level.generators.size() / kGeneratorSize - 1);
+    CopyRecord(out.modulators, level.modulators, kModulatorSize, level.modulators.size() / kModulatorSize - 1);
+    return out;
+}
+
+// A sample's position moved from `from` to `to`, clamped to what the field holds.
+std::uint32_t Moved(std::uint32_t position, std::uint32_t from, std::uint32_t to)
+{
+    const std::int64_t moved = std::int64_t{position} - from + to;
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(moved, 0, std::numeric_limits<std::uint32_t>::max()));
+}
+
+void Put(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bytes)
+{
+    const std::size_t at = out.size();
+    out.resize(at + bytes.size());
+    if (!bytes.empty()) std::memcpy(out.data() + at, bytes.data(), bytes.size());
+}
+
+void Put(std::vector<std::uint8_t>& out, std::string_view tag)
+{
+    Put(out, std::span(reinterpret_cast<const std::uint8_t*>(tag.data()), tag.size()));
+}
+
+void Put32(std::vector<std::uint8_t>& out, std::uint64_t value)
+{
+    out.resize(out.size() + 4);
+    Write32(out, out.size() - 4, static_cast<std::uint32_t>(value));
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, std::string_view id, const std::vector<std::uint8_t>& data)
+{
+    Put(out, id);
+    Put32(out, data.size());
+    Put(out, data);
+    if (data.size() & 1) out.push_back(0);
+}
+
+}  // namespace
+
+std::optional<SoundFontFile> SoundFontFile::Open(const std::string& path)
+{
+    sys::FileDescriptor file = sys::OpenPlainFile(path);
+    struct stat status {};
+    std::uint8_t header[12];
+    if (!file.valid() || fstat(file.get(), &status) != 0 || !sys::ReadAt(file.get(), 0, header, sizeof header)
+        || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "sfbk", 4) != 0) {
+        return std::nullopt;
+    }
+    const std::uint64_t end = std::min<std::uint64_t>(kChunkHeader + Read32(header, 4), static_cast<std::uint64_t>(status.st_size));
+    const auto lists = ReadChunks(file.get(), sizeof header, end);
+    if (!lists) return std::nullopt;
+
+    Tables tables;
+    std::optional<Chunk> samples;
+    bool sawTables = false;
+    for (const Chunk& list : *lists) {
+        char type[4] = {};
+        if (!list.is("LIST") || list.size < 4 || !sys::ReadAt(file.get(), list.at, type, 4)) return std::nullopt;
+        if (std::memcmp(type, "INFO", 4) == 0) {
+            auto info = ReadChunk(file.get(), {{'L', 'I', 'S', 'T'}, list.at - kChunkHeader, list.size + kChunkHeader}, kMaxInfoBytes);
+            if (!info) return std::nullopt;
+            tables.info = std::move(*info);
+        } else if (std::memcmp(type, "sdta", 4) == 0) {
+            const auto chunks = ReadChunks(file.get(), list.at + 4, list.at + list.size);
+            if (!chunks) return std::nullopt;
+            for (const Chunk& chunk : *chunks) {
+                if (chunk.is("sm24")) return std::nullopt;
+                if (chunk.is("smpl")) samples = chunk;
+            }
+        } else if (std::memcmp(type, "pdta", 4) == 0) {
+            if (sawTables || !ReadTables(file.get(), list, tables)) return std::nullopt;
+            sawTables = true;
+        }
+    }
+    const std::uint64_t sampleCount = samples ? samples->size / 2 : 0;
+    if (tables.info.empty() || !samples || !sawTables || !Consistent(tables, sampleCount)) return std::nullopt;
+    return SoundFontFile(std::move(file), samples->at, sampleCount, std::move(tables));
+}
+
+std::vector<std::uint32_t> SoundFontFile::presetsOf(const ProgramSet& programs) const
+{
+    std::vector<std::uint32_t> presets;
+    for (std::uint32_t p = 0; p + 1 < tables_.phdr.size() / kPresetSize; ++p) {
+        const std::uint32_t program = Read16(tables_.phdr, p * kPresetSize + field::kPresetProgram);
+        if (program < programs.size() && programs.test(program)) presets.push_back(p);
+    }
+    return presets;
+}
+
+bool SoundFontFile::readSamples(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const
+{
+    const std::size_t at = into.size();
+    const std::size_t bytes = static_cast<std::size_t>(end - start) * 2;
+    into.resize(at + bytes + kSamplePadding * 2, 0);
+    return sys::ReadAt(file_.get(), samplesAt_ + std::uint64_t{start} * 2, into.data() + at, bytes);
+}
+
+bool SoundFontFile::readCompressedSample(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const
+{
+    const std::size_t at = into.size();
+    const std::size_t bytes = end - start;
+    into.resize(at + bytes + (bytes & 1), 0);
+    return sys::ReadAt(file_.get(), samplesAt_ + start, into.data() + at, bytes);
+}
+
+std::vector<std::uint8_t> SoundFontFile::cut(const ProgramSet& programs) const
+{
+    const Tables& t = tables_;
+    Renumbering instruments(t.inst.size() / kInstrumentSize);
+    Renumbering samples(t.shdr.size() / kSampleSize);
+    const CutLevel presetLevel = Cut(t.presets(), presetsOf(programs), instruments);
+    const CutLevel instrumentLevel = Cut(t.instruments(), instruments.kept(), samples);
+
+    // Each kept sample, followed by its padding, one after the other. A
+    // compressed sample's start and end are byte offsets, and its loop is
+    // its own decoded sample's: only the start and end move.
+    std::vector<std::uint8_t> headers;
+    std::uint64_t sampleBytes = 0;
+    for (const std::uint32_t s : samples.kept()) {
+        const std::size_t at = CopyRecord(headers, t.shdr, kSampleSize, s);
+        const std::uint32_t start = Read32(headers, at + field::kSampleStart);
+        const std::uint32_t end = Read32(headers, at + field::kSampleEnd);
+        if (Read16(headers, at + field::kSampleType) & kCompressedSample) {
+            Write32(headers, at + field::kSampleStart, static_cast<std::uint32_t>(sampleBytes));
+            Write32(headers, at + field::kSampleEnd, static_cast<std::uint32_t>(sampleBytes + end - start));
+            sampleBytes += end - start + ((end - start) & 1);
+        } else {
+            const auto newStart = static_cast<std::uint32_t>(sampleBytes / 2);
+            for (const std::size_t f : {field::kSampleStart, field::kSampleEnd, field::kSampleLoopStart, field::kSampleLoopEnd})
+                Write32(headers, at + f, Moved(Read32(headers, at + f), start, newStart));
+            sampleBytes += (std::uint64_t{end} - start + kSamplePadding) * 2;
+        }
+        const std::uint32_t link = Read16(headers, at + field::kSampleLink);
+        Write16(headers, at + field::kSampleLink, samples.kept(link) ? samples.newIndex(link) : 0);
+    }
+    CopyRecord(headers, t.shdr, kSampleSize, t.shdr.size() / kSampleSize - 1);
+
+    std::vector<std::uint8_t> tables;
+    PutChunk(tables, "phdr", presetLevel.headers);
+    PutChunk(tables, "pbag", presetLevel.zones);
+    PutChunk(tables, "pmod", presetLevel.modulators);
+    PutChunk(tables, "pgen", presetLevel.generators);
+    PutChunk(tables, "inst", instrumentLevel.headers);
+    PutChunk(tables, "ibag", instrumentLevel.zones);
+    PutChunk(tables, "imod", instrumentLevel.modulators);
+    PutChunk(tables, "igen", instrumentLevel.generators);
+    PutChunk(tables, "shdr", headers);
+
+    const std::size_t info = t.info.size() + (t.info.size() & 1);
+    const std::uint64_t riffSize = 4 + info + 8 + 4 + 8 + sampleBytes + 8 + 4 + tables.size();
+    std::vector<std::uint8_t> font;
+    font.reserve(8 + riffSize);
+    Put(font, "RIFF");
+    Put32(font, riffSize);
+    Put(font, "sfbk");
+    Put(font, t.info);
+    if (t.info.size() & 1) font.push_back(0);
+    Put(font, "LIST");
+    Put32(font, 4 + 8 + sampleBytes);
+    Put(font, "sdta");
+    Put(font, "smpl");
+    Put32(font, sampleBytes);
+    for (const std::uint32_t s : samples.kept()) {
+        const std::size_t at = s * kSampleSize;
+        const std::uint32_t start = Read32(t.shdr, at + field::kSampleStart);
+        const std::uint32_t end = Read32(t.shdr, at + field::kSampleEnd);
+        const bool read = Read16(t.shdr, at + field::kSampleType) & kCompressedSample ? readCompressedSample(start, end, font)
+                                                                                    : readSamples(start, end, font);
+        if (!read) return {};
+    }
+    Put(font, "LIST");
+    Put32(font, 4 + tables.size());
+    Put(font, "pdta");
+    Put(font, tables);
+    return font;
+}
+
+
+}  // namespace synth

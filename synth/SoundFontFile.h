@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "synth/ProgramSet.h"
+#include "synth/SoundFontRecords.h"
+#include "platform/system/PlainFile.h"
+
+namespace synth {
+
+// A General MIDI sound font file, kept open, with its preset, instrument and
+// sample tables read and checked. It cuts smaller sound fonts out of itself:
+// a song then costs the memory of the instruments it plays, not of all 128.
+//
+// A cut holds the very presets, instruments and samples of the file, so
+// whatever the song selects, the synthesiser finds what it would find in the
+// whole file, and plays it the same.
+class SoundFontFile {
+public:
+    // Nothing when the file cannot be read or holds what cutting leaves out:
+    // 24-bit or ROM samples, or a sample outside the sample data. Compressed
+    // (SF3) samples are cut as they are, still compressed.
+    static std::optional<SoundFontFile> Open(const std::string& path);
+    // A whole sound font of every bank's presets of these programs, and the
+    // instruments and samples they use; empty if the file has become unreadable.
+    std::vector<std::uint8_t> cut(const ProgramSet& programs) const;
+
+    // The preset, instrument and sample tables, in the file's order.
+    struct Tables {
+        std::vector<std::uint8_t> info;  // the INFO list, copied whole
+        std::vector<std::uint8_t> phdr, pbag, pmod, pgen, inst, ibag, imod, igen, shdr;
+
+        sf2::Level presets() const
+        {
+            return {phdr, sf2::kPresetSize, sf2::field::kPresetZones, pbag, pgen, pmod, sf2::kInstrumentGenerator};
+        }
+        sf2::Level instruments() const
+        {
+            return {inst, sf2::kInstrumentSize, sf2::field::kInstrumentZones, ibag, igen, imod, sf2::kSampleGenerator};
+        }
+    };
+
+private:
+    SoundFontFile(sys::FileDescriptor file, std::uint64_t samplesAt, std::uint64_t sampleCount, Tables tables)
+        : file_(std::move(file)), samplesAt_(samplesAt), sampleCount_(sampleCount), tables_(std::move(tables))
+    {
+    }
+
+    bool readSamples(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const;
+    // An SF3 sample: the bytes of its Ogg Vorbis stream, padded to an even length.
+    bool readCompressedSample(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const;
+    // The indices of every bank's presets of these programs, in the file's order.
+    std::vector<std::uint32_t> presetsOf(const ProgramSet& programs) const;
+
+    sys::FileDescriptor file_;
+    std::uint64_t samplesAt_;    // where the 16-bit sample data starts in the file
+    std::uint64_t sampleCount_;  // how many samples it holds
+    Tables tables_;
+};
+
+}  // namespace synth
