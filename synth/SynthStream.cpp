@@ -32,7 +32,7 @@ void SynthStream::startLoading()
     // No thread to be had: the game plays without music.
     std::lock_guard lock(mutex_);
     makingSynth_ = false;
-    if (claimed_) refuse(ErrorCode::DeviceUnavailable);
+    if (claimed_) refuse(SongRefusal::NoSynthesiser);
     nothingLoads_.notify_all();
 }
 
