@@ -55,6 +55,9 @@ void ApplyDecoderLimits()
 int Decode()
 {
     ApplyDecoderLimits();
+    // Finding the format plugins takes milliseconds: done while the player
+    // is still choosing, not after.
+    QImageReader::supportedImageFormats();
     const std::optional<decoder::PictureRequest> request = decoder::ReceivePicture(STDIN_FILENO);
     if (!request) return 0;
     QFile input;

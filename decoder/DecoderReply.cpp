@@ -44,11 +44,8 @@ bool WriteDecodedPicture(int fd, const DecodedPicture& picture)
     const DecoderReplyHeader header{kDecoderReplyMagic, 0, picture.size.width(), picture.size.height(),
                                     pixels.width(), pixels.height(), 0};
     if (!WriteAll(fd, &header, sizeof header)) return false;
-    const std::size_t rowBytes = static_cast<std::size_t>(pixels.width()) * 4;
-    for (int y = 0; y < pixels.height(); ++y) {
-        if (!WriteAll(fd, pixels.constScanLine(y), rowBytes)) return false;
-    }
-    return true;
+    // 32-bit rows have no padding: the pixels go in one piece.
+    return WriteAll(fd, pixels.constBits(), static_cast<std::size_t>(pixels.sizeInBytes()));
 }
 
 bool WriteRefusal(int fd, const std::string& reason)

@@ -13,11 +13,11 @@ inline constexpr int kMaxPictureSide = 65535;
 inline constexpr std::int64_t kMaxPicturePixels = 200'000'000;
 
 // Pictures are stored at most this many pixels along either side and stand
-// for their full size by scaling: no piece is drawn larger than 70 logical
-// pixels, 140 device pixels at ratio 2, and the whole picture never wider
-// than the 282-pixel board, so a picture up to 16:9 keeps every pixel a
-// display at ratio 2 can show.
-inline constexpr int kMaxStoredSide = 1024;
+// for their full size by scaling. The board shows a picture's long side as
+// four pieces of 70 logical pixels, and the game's own pictures are made for
+// displays up to ratio 2: 4 x 70 x 2 device pixels keep every pixel such a
+// display can show, whatever the picture's shape.
+inline constexpr int kMaxStoredSide = 4 * 70 * 2;
 
 // What one decode in the decoder may allocate, for formats that cannot
 // decode scaled down: the largest picture allowed at 8 bytes a pixel.

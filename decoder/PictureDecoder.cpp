@@ -35,6 +35,10 @@ constexpr std::chrono::milliseconds kWaitStep{10};
 // How long a decoder that has replied or was killed may take to end.
 constexpr std::chrono::milliseconds kEndingTime{1000};
 
+// Room for a stored photo's reply (560 x 373 pixels, 0.8 MB): the most a
+// pipe may hold by default without privileges.
+constexpr int kReplyPipeBytes = 1 << 20;
+
 // Enough for any sanitizer's report; the rest is read and dropped.
 constexpr std::size_t kMaxReportBytes = 64 << 10;
 
@@ -76,6 +80,9 @@ public:
         int request[2];
         if (::pipe2(reply, O_CLOEXEC) != 0) return;
         output_ = sys::FileDescriptor(reply[0]);
+        // The decoder hands a stored photo over in one write and ends; where
+        // the system allows a smaller pipe, it waits as it writes.
+        ::fcntl(reply[0], F_SETPIPE_SZ, kReplyPipeBytes);
         const sys::FileDescriptor replyEnd(reply[1]);
         if (::pipe2(errors, O_CLOEXEC | O_NONBLOCK) != 0) return;
         errors_ = sys::FileDescriptor(errors[0]);

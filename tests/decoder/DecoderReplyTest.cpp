@@ -54,7 +54,7 @@ std::vector<std::byte> HeaderBytes(const decoder::DecoderReplyHeader& header)
 
 TEST(DecoderReply, carriesAStoredPictureAndItsTrueSizeWhateverPiecesThePipeDeliversItIn)
 {
-    QImage pixels(1024, 512, QImage::Format_RGB32);
+    QImage pixels(560, 280, QImage::Format_RGB32);
     for (int y = 0; y < pixels.height(); ++y)
         for (int x = 0; x < pixels.width(); ++x) pixels.setPixel(x, y, qRgb(x & 255, y & 255, (x ^ y) & 255));
     const decoder::DecodedPicture sent{pixels, QSize(6000, 3000)};

@@ -69,7 +69,7 @@ TEST_F(PictureDecoderTest, handsBackThePictureAtItsTrueSizeStoredAsTheGameKeepsI
     const decoder::DecodedPicture picture = DecodeApart(write("photo.jpg", Encoded(photo, "JPEG")));
 
     EXPECT_EQ(picture.size, QSize(3000, 1500));
-    EXPECT_EQ(picture.pixels.size(), QSize(1024, 512));
+    EXPECT_EQ(picture.pixels.size(), QSize(560, 280));
     EXPECT_EQ(picture.pixels.pixelColor(500, 200).green() / 10, 20);
 }
 
@@ -90,7 +90,7 @@ TEST_F(PictureDecoderTest, opensABitmapOfEightyMegapixels)
     const decoder::DecodedPicture picture = DecodeApart(path);
 
     EXPECT_EQ(picture.size, QSize(10000, 8000));
-    EXPECT_EQ(picture.pixels.size(), QSize(1024, 819));
+    EXPECT_EQ(picture.pixels.size(), QSize(560, 448));
 }
 
 TEST_F(PictureDecoderTest, neverReadsASpecialFileAndNeverStartsADecoderForOne)

@@ -90,7 +90,7 @@ TEST_F(PictureReaderTest, keepsTheTrueSizeOfABigPhotoButDecodesItSmall)
         QSize stored;
     };
     const QByteArray photo = Encoded(TwoHalves(3000, 1500), "JPEG", 80);
-    for (const Case& big : {Case{false, {3000, 1500}, {1024, 512}}, Case{true, {1500, 3000}, {512, 1024}}}) {
+    for (const Case& big : {Case{false, {3000, 1500}, {560, 280}}, Case{true, {1500, 3000}, {280, 560}}}) {
         SCOPED_TRACE(big.quarterTurn ? "turned" : "as taken");
         const auto path = write("big.jpg", big.quarterTurn ? picture_files::WithQuarterTurnTag(photo) : photo);
 
@@ -175,11 +175,11 @@ TEST_F(PictureReaderTest, readsALargeBitmapUprightAndScaledDown)
         const decoder::DecodedPicture picture = ReadHere(write(name, bytes));
 
         EXPECT_EQ(picture.size, QSize(2048, 1024));
-        ASSERT_EQ(picture.pixels.size(), QSize(1024, 512));
-        EXPECT_EQ(picture.pixels.pixelColor(100, 100), colours[0]);
-        EXPECT_EQ(picture.pixels.pixelColor(900, 100), colours[1]);
-        EXPECT_EQ(picture.pixels.pixelColor(100, 400), colours[2]);
-        EXPECT_EQ(picture.pixels.pixelColor(900, 400), colours[3]);
+        ASSERT_EQ(picture.pixels.size(), QSize(560, 280));
+        EXPECT_EQ(picture.pixels.pixelColor(100, 70), colours[0]);
+        EXPECT_EQ(picture.pixels.pixelColor(460, 70), colours[1]);
+        EXPECT_EQ(picture.pixels.pixelColor(100, 210), colours[2]);
+        EXPECT_EQ(picture.pixels.pixelColor(460, 210), colours[3]);
     }
 }
 

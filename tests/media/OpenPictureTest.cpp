@@ -168,7 +168,7 @@ TEST_F(OpenPicture, aBigPhotoKeepsItsTrueSizeIsStoredSmallAndIsDrawnAsTheSmallPi
     media.RenderFrame();
 
     EXPECT_EQ(QSize(s.PicWidth, s.PicHeight), QSize(4000, 3000));
-    EXPECT_EQ(media.PictureSurface->pixels().size(), QSize(1024, 768));
+    EXPECT_EQ(media.PictureSurface->pixels().size(), QSize(560, 420));
     for (int i = 0; i < media::kPieceCount; ++i) {
         const forms::PictureBox& box = w.Pic2(i);
         const QRect place(static_cast<int>(box.left()), static_cast<int>(box.top()), static_cast<int>(box.width()),

@@ -128,7 +128,7 @@ TEST_F(BltFixture, aPreparedBlitDrawsTheSameAsAnyOther)
 TEST_F(BltFixture, aBigSurfaceIsStoredSmallButAddressedInItsFullSizePixels)
 {
     const auto source = surfaceShowing(Quadrants({4000, 2000}, kQuarters), {4000, 2000});
-    ASSERT_EQ(source->pixels().size(), QSize(1024, 512));
+    ASSERT_EQ(source->pixels().size(), QSize(560, 280));
 
     blit({330, 60, 400, 130}, source, {2000, 1000, 4000, 2000});
     blit({420, 60, 490, 130}, source, {0, 0, 1000, 500});
