@@ -6,7 +6,8 @@
 #   - 3 s after start;
 #   - 7 s after opening a 24-megapixel photo (through ピクチャ読み込み and the open dialog);
 #   - 5 s after choosing another song (BGM > 曲の選択).
-# Goal: each at most 1.6 times the bare window's resident memory.
+# Goal: each at most 1.6 times the bare window's resident memory. For
+# comparison it also shows the bare window after the same open dialog.
 #
 # Usage: bench/measure-memory.sh [BUILD_DIR] [SOUNDFONT]   (needs xvfb-run, xdotool, ImageMagick)
 set -euo pipefail
@@ -77,6 +78,14 @@ sleep 3
 read -r bare_rss bare_anon _ < <(memory "$bare")
 kill "$bare"; wait "$bare" 2>/dev/null || true
 
+# Not the goal's reference, but what Qt's open dialog alone adds to a window:
+# the bare window after choosing the photo in the game's dialog.
+"$build/soratopi_bare_window" --open-dialog >/dev/null 2>&1 & bare=$!
+choose "$photo"
+sleep 7
+read -r dialog_rss dialog_anon _ < <(memory "$bare")
+kill "$bare"; wait "$bare" 2>/dev/null || true
+
 "$build/soratopi" --soundfont "$soundfont" >/dev/null 2>&1 & game=$!
 sleep 3
 read -r start_rss start_anon start_n < <(memory "$game")
@@ -99,6 +108,7 @@ kill "$game"; wait "$game" 2>/dev/null || true
 
 echo "memory with $(basename "$soundfont"), summed over the game's processes (goal <= 1.6 times the bare window):"
 echo "  bare window: ${bare_rss} MiB resident, ${bare_anon} MiB anonymous"
+echo "  (the bare window 7 s after choosing the photo in the same open dialog: ${dialog_rss} MiB resident, ${dialog_anon} MiB anonymous)"
 for row in "after start:$start_rss:$start_anon:$start_n" "7 s after opening the photo:$photo_rss:$photo_anon:$photo_n" \
            "5 s after choosing another song:$song_rss:$song_anon:$song_n"; do
     IFS=: read -r what rss anon n <<<"$row"

@@ -30,7 +30,11 @@ void PictureOpening::OpenPicture()
         Failed();
         return;
     }
-    if (file.empty() || !sys::IsPlainFile(file)) return;
+    if (file.empty() || !sys::IsPlainFile(file)) {
+        // The dialog leaves a megabyte or two of freed heap behind.
+        sys::ReturnFreedMemory();
+        return;
+    }
     OpenPictureFile(file);
 }
 
@@ -55,7 +59,7 @@ bool PictureOpening::OpenPictureFile(const std::string& file)
         game::SetupBoard(w_, s_);
         media_.PreparePieces();
         ShowAllPieces();
-        // The decoder's reply and the old picture leave megabytes of freed heap.
+        // The dialog, the decoder's reply and the old picture leave megabytes of freed heap.
         sys::ReturnFreedMemory();
         shell_.Running = true;
         return true;
