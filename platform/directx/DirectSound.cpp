@@ -1,6 +1,5 @@
 #include "platform/directx/DirectSound.h"
 
-#include "platform/audio/PcmVoice.h"
 #include "platform/audio/WavLoader.h"
 #include "platform/directx/DirectXError.h"
 
@@ -31,9 +30,9 @@ std::shared_ptr<DirectSoundBuffer> DirectSound::CreateSoundBufferFromFile(const 
                                                                           WAVEFORMATEX& format)
 {
     try {
-        auto sound = std::make_shared<const audio::PcmSound>(audio::LoadWav(path));
-        Describe(sound->file, desc, format);
-        return std::make_shared<DirectSoundBuffer>(mixer_, std::make_shared<audio::PcmVoice>(std::move(sound)));
+        // Read whole once, so a broken file fails here rather than at its first play.
+        Describe(audio::LoadWav(path).file, desc, format);
+        return std::make_shared<DirectSoundBuffer>(mixer_, path);
     } catch (const audio::AudioError& error) {
         throw DirectXError(error.what());
     }

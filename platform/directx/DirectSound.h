@@ -24,8 +24,9 @@ public:
     std::uintptr_t cooperativeWindow() const { return window_; }
     std::int32_t cooperativeLevel() const { return level_; }
 
-    // Decodes the whole WAV file into a new buffer and fills in the size and
-    // the file's format. Throws DirectXError naming the file when it cannot.
+    // Checks the whole WAV file, makes a buffer that plays it and fills in the
+    // size and the file's format. Throws DirectXError naming the file when it
+    // cannot be read.
     std::shared_ptr<DirectSoundBuffer> CreateSoundBufferFromFile(const std::string& path, DSBUFFERDESC& desc,
                                                                  WAVEFORMATEX& format);
 

@@ -1,8 +1,9 @@
 #include "platform/forms/QtDialogs.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
 
 #include "platform/forms/FileFilter.h"
@@ -10,14 +11,11 @@
 #include "platform/forms/HelpWindow.h"
 
 namespace forms {
+namespace {
 
-QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
-
-QtDialogs::~QtDialogs() = default;
-
-std::optional<std::string> QtDialogs::openFile(const std::string& filter, const std::string& title)
+std::optional<std::string> ChooseFile(QWidget* parent, const std::string& filter, const std::string& title)
 {
-    QFileDialog dialog(parent_, QString::fromStdString(title));
+    QFileDialog dialog(parent, QString::fromStdString(title));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -25,6 +23,20 @@ std::optional<std::string> QtDialogs::openFile(const std::string& filter, const 
     dialog.setNameFilters(ToQtNameFilters(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst().toStdString();
+}
+
+}  // namespace
+
+QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
+
+QtDialogs::~QtDialogs() = default;
+
+std::optional<std::string> QtDialogs::openFile(const std::string& filter, const std::string& title)
+{
+    std::optional<std::string> file = ChooseFile(parent_, filter, title);
+    // The dialog's icons would stay in Qt's pixmap cache for the rest of the game.
+    QPixmapCache::clear();
+    return file;
 }
 
 void QtDialogs::showHelp(const std::string& helpFile, int context)

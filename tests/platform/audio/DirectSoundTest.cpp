@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,31 @@ TEST(DirectSoundBuffer, isSilencedForGoodWhenReleased)
     buffer->Play(0);
     buffer.reset();
     EXPECT_EQ(AudibleBuffers(mixer, 20), 0);
+}
+
+// The samples are read at each fresh play: a file gone since start-up leaves
+// that play silent, and the game carries on.
+TEST(DirectSoundBuffer, readsItsFileWhenItPlays)
+{
+    audio::Mixer mixer;
+    dx::DirectSound sound(mixer);
+    testsupport::FakeMusicFolder folder;
+    const std::string jingle = folder.file("Fanfare4.wav");
+    std::filesystem::copy_file(kTone, jingle);
+    dx::DSBUFFERDESC desc;
+    dx::WAVEFORMATEX format;
+    const auto buffer = sound.CreateSoundBufferFromFile(jingle, desc, format);
+    EXPECT_FALSE(mixer.sounding());
+
+    std::filesystem::remove(jingle);
+    buffer->Play(0);
+    EXPECT_FALSE(buffer->IsPlaying());
+    EXPECT_EQ(AudibleBuffers(mixer, 20), 0);
+
+    std::filesystem::copy_file(kTone, jingle);
+    buffer->Play(0);
+    EXPECT_TRUE(buffer->IsPlaying());
+    EXPECT_NEAR(AudibleBuffers(mixer, 20), 10, 1);
 }
 
 TEST(DirectSound, failsNamingTheFileItCannotLoad)
