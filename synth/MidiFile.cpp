@@ -30,7 +30,7 @@ std::uint32_t RequiredMetaLength(std::uint32_t type)
 // What the walk over the tracks learns about the song as a whole.
 struct SongLoad {
     bool hasNotes = false;
-    ProgramSet programs = ProgramSet().set(0);
+    SongNotesGatherer notes;
     std::uint32_t eventsAtOneTick = 0;  // the largest bursts of each track, summed
     std::uint32_t sysexAtOneTick = 0;
 };
@@ -55,12 +55,14 @@ private:
 bool ReadTrack(std::span<const std::uint8_t> track, SongLoad& load, std::size_t& length)
 {
     MidiReader in(track);
+    load.notes.startTrack();
     std::uint32_t running = 0;
     Burst events;
     Burst sysex;
     while (!in.atEnd() && !in.failed()) {
         const std::uint32_t delta = in.varLength();
         events.add(delta);
+        load.notes.advance(delta);
         std::uint32_t status = in.peek();
         if (status & 0x80) {
             in.byte();
@@ -81,13 +83,20 @@ bool ReadTrack(std::span<const std::uint8_t> track, SongLoad& load, std::size_t&
         } else if (status == 0xf0 || status == 0xf7) {
             running = 0;
             sysex.add(delta);
-            in.skip(in.varLength());
+            const auto message = in.take(in.varLength());
+            // A packet after F7 may continue any message: it counts as an unknown one.
+            load.notes.systemExclusive(status == 0xf0 ? message : std::span<const std::uint8_t>());
         } else if (status >= 0x80 && status < 0xf0) {
             running = status;
             const std::uint32_t key = in.byte();
             const std::uint32_t velocity = ChannelDataBytes(status) == 2 ? in.byte() : 0;
-            if ((status & 0xf0) == 0x90 && velocity > 0 && key < 0x80) load.hasNotes = true;
-            if ((status & 0xf0) == 0xc0 && key < 0x80) load.programs.set(key);
+            const std::uint32_t channel = status & 0x0f;
+            if ((status & 0xf0) == 0x90 && velocity > 0 && key < 0x80) {
+                load.hasNotes = true;
+                // The synthesiser refuses a velocity past 127.
+                if (velocity < 0x80) load.notes.noteOn(channel, key, velocity);
+            }
+            if ((status & 0xf0) == 0xc0 && key < 0x80) load.notes.programChange(channel, key);
         } else {
             return false;
         }
@@ -152,7 +161,7 @@ std::optional<MidiFile> MidiFile::Parse(std::vector<std::uint8_t> bytes)
     // A song of no notes would loop silence; one of floods at a tick would stall the sound.
     if (!load.hasNotes || load.eventsAtOneTick > kMaxEventsAtOneTick || load.sysexAtOneTick > kMaxSysexAtOneTick)
         return std::nullopt;
-    return MidiFile(std::move(*plain), std::move(tracks), division, load.programs);
+    return MidiFile(std::move(*plain), std::move(tracks), division, load.notes.notes());
 }
 
 }  // namespace synth

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "synth/ProgramSet.h"
+#include "synth/SongNotes.h"
 
 namespace synth {
 
@@ -31,19 +31,19 @@ public:
     const std::vector<Track>& tracks() const { return tracks_; }
     // Ticks a quarter note.
     std::uint32_t division() const { return division_; }
-    // The programs the song changes to, and program 0, every channel's first.
-    const ProgramSet& programs() const { return programs_; }
+    // The notes the song can strike, by program.
+    const SongNotes& notes() const { return notes_; }
 
 private:
-    MidiFile(std::vector<std::uint8_t> bytes, std::vector<Track> tracks, std::uint32_t division, ProgramSet programs)
-        : bytes_(std::move(bytes)), tracks_(std::move(tracks)), division_(division), programs_(programs)
+    MidiFile(std::vector<std::uint8_t> bytes, std::vector<Track> tracks, std::uint32_t division, SongNotes notes)
+        : bytes_(std::move(bytes)), tracks_(std::move(tracks)), division_(division), notes_(notes)
     {
     }
 
     std::vector<std::uint8_t> bytes_;
     std::vector<Track> tracks_;
     std::uint32_t division_;
-    ProgramSet programs_;
+    SongNotes notes_;
 };
 
 }  // namespace synth

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bitset>
+#include <optional>
 #include <cstring>
 #include <limits>
 #include <span>
@@ -16,6 +18,10 @@ namespace synth {
 namespace {
 
 using namespace sf2;
+
+constexpr std::uint32_t kDrumBank = 128;
+constexpr std::uint32_t kKeyRange = 43;
+constexpr std::uint32_t kVelocityRange = 44;
 
 // Far beyond any General MIDI font's tables (a few hundred kilobytes).
 constexpr std::uint64_t kMaxTableBytes = 16 << 20;
@@ -176,10 +182,11 @@ struct CutLevel {
     std::vector<std::uint8_t> headers, zones, generators, modulators;
 };
 
-// Kept headers get their zones, and every zone its generators (the one of
-// the level's link renumbered through `links`) and its modulators, in the
-// file's order.
-CutLevel Cut(const Level& level, const std::vector<std::uint32_t>& keep, Renumbering& links)
+// Kept headers get their kept zones, and every such zone its generators (the
+// one of the level's link renumbered through `links`) and its modulators, in
+// the file's order.
+CutLevel Cut(const Level& level, const std::vector<std::uint32_t>& keep, const std::vector<bool>& keptZones,
+             Renumbering& links)
 {
     CutLevel out;
     auto copyHeader = [&](std::size_t index) {
@@ -194,6 +201,7 @@ CutLevel Cut(const Level& level, const std::vector<std::uint32_t>& keep, Renumbe
     for (const std::uint32_t header : keep) {
         copyHeader(header);
         for (std::uint32_t zone = level.firstZone(header); zone < level.endZone(header); ++zone) {
+            if (!keptZones[zone]) continue;
             copyZoneStart(zone);
             for (std::uint32_t g = level.firstGenerator(zone); g < level.endGenerator(zone); ++g) {
                 const std::size_t at = CopyRecord(out.generators, level.generators, kGeneratorSize, g);
@@ -210,6 +218,78 @@ CutLevel Cut(const Level& level, const std::vector<std::uint32_t>& keep, Renumbe
     CopyRecord(out.generators, level.generators, kGeneratorSize, level.generators.size() / kGeneratorSize - 1);
     CopyRecord(out.modulators, level.modulators, kModulatorSize, level.modulators.size() / kModulatorSize - 1);
     return out;
+}
+
+// The keys and velocities from `low` to `high`.
+std::bitset<128> Span(std::uint32_t low, std::uint32_t high)
+{
+    std::bitset<128> span;
+    for (std::uint32_t i = low; i <= high && i < span.size(); ++i) span.set(i);
+    return span;
+}
+
+// What a zone's notes must fall in, as FluidSynth reads it: a key range only
+// as the zone's first generator, a velocity range only first or right after
+// it; any other leaves its range whole. A zone without a link stops there.
+struct ZoneReach {
+    SongNotes::Struck range;
+    std::optional<std::uint32_t> link;
+};
+
+ZoneReach ReadZone(const Level& level, std::uint32_t zone)
+{
+    ZoneReach reach;
+    reach.range.keys.set();
+    reach.range.velocities.set();
+    enum { kNothingYet, kAfterKeys, kAfterRanges } order = kNothingYet;
+    for (std::uint32_t g = level.firstGenerator(zone); g < level.endGenerator(zone); ++g) {
+        const std::size_t at = g * kGeneratorSize;
+        const std::uint32_t kind = Read16(level.generators, at + field::kGeneratorKind);
+        const std::uint32_t amount = Read16(level.generators, at + field::kGeneratorAmount);
+        if (kind == kKeyRange) {
+            if (order != kNothingYet) continue;
+            reach.range.keys = Span(amount & 0xff, amount >> 8);
+            order = kAfterKeys;
+        } else if (kind == kVelocityRange) {
+            if (order != kAfterRanges) reach.range.velocities = Span(amount & 0xff, amount >> 8);
+            order = kAfterRanges;
+        } else if (kind == level.linkKind) {
+            reach.link = amount;
+            break;
+        } else {
+            order = kAfterRanges;
+        }
+    }
+    return reach;
+}
+
+// Of the kept headers' zones, those one of its notes reaches, and what each
+// record of the level below must play. A zone without a link is kept first,
+// where it is the header's global zone, and left out elsewhere, where
+// FluidSynth ignores it.
+struct Reached {
+    std::vector<bool> zones;
+    std::vector<SongNotes::Struck> below;
+};
+
+Reached Reach(const Level& level, const std::vector<std::uint32_t>& headers, const std::vector<SongNotes::Struck>& notes,
+              std::size_t belowCount)
+{
+    Reached reached{std::vector<bool>(level.zones.size() / kZoneSize), std::vector<SongNotes::Struck>(belowCount)};
+    for (std::size_t h = 0; h < headers.size(); ++h) {
+        for (std::uint32_t zone = level.firstZone(headers[h]); zone < level.endZone(headers[h]); ++zone) {
+            const ZoneReach reach = ReadZone(level, zone);
+            if (!reach.link) {
+                reached.zones[zone] = zone == level.firstZone(headers[h]);
+                continue;
+            }
+            const SongNotes::Struck hit{notes[h].keys & reach.range.keys, notes[h].velocities & reach.range.velocities};
+            if (!hit.any()) continue;
+            reached.zones[zone] = true;
+            reached.below[*reach.link] |= hit;
+        }
+    }
+    return reached;
 }
 
 // A sample's position moved from `from` to `to`, clamped to what the field holds.
@@ -287,14 +367,24 @@ std::optional<SoundFontFile> SoundFontFile::Open(const std::string& path)
     return SoundFontFile(std::move(file), samples->at, sampleCount, std::move(tables));
 }
 
-std::vector<std::uint32_t> SoundFontFile::presetsOf(const ProgramSet& programs) const
+bool SoundFontFile::hasPreset(std::uint32_t bank, std::uint32_t program) const
 {
-    std::vector<std::uint32_t> presets;
-    for (std::uint32_t p = 0; p + 1 < tables_.phdr.size() / kPresetSize; ++p) {
-        const std::uint32_t program = Read16(tables_.phdr, p * kPresetSize + field::kPresetProgram);
-        if (program < programs.size() && programs.test(program)) presets.push_back(p);
+    for (std::size_t at = 0; at + kPresetSize < tables_.phdr.size(); at += kPresetSize) {
+        if (Read16(tables_.phdr, at + field::kPresetBank) == bank && Read16(tables_.phdr, at + field::kPresetProgram) == program)
+            return true;
     }
-    return presets;
+    return false;
+}
+
+SongNotes SoundFontFile::withSubstitutes(SongNotes notes) const
+{
+    // A drum kit the file lacks plays as kit 0; a melodic program missing
+    // from its bank plays as bank 0's, and one missing there too as bank 0's program 0.
+    for (std::uint32_t p = 1; p < SongNotes::kPrograms; ++p) {
+        if (notes.drums(p).any() && !hasPreset(kDrumBank, p)) notes.drums(0) |= notes.drums(p);
+        if (notes.melodic(p).any() && !hasPreset(0, p)) notes.melodic(0) |= notes.melodic(p);
+    }
+    return notes;
 }
 
 bool SoundFontFile::readSamples(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const
@@ -313,13 +403,31 @@ bool SoundFontFile::readCompressedSample(std::uint32_t start, std::uint32_t end,
     return sys::ReadAt(file_.get(), samplesAt_ + start, into.data() + at, bytes);
 }
 
-std::vector<std::uint8_t> SoundFontFile::cut(const ProgramSet& programs) const
+std::vector<std::uint8_t> SoundFontFile::cut(const SongNotes& song) const
 {
     const Tables& t = tables_;
+    const SongNotes notes = withSubstitutes(song);
+    // Every bank's presets of the programs struck, drum kits by the drum
+    // channels' notes and the rest by the melodic channels'.
+    std::vector<std::uint32_t> presets;
+    std::vector<SongNotes::Struck> presetNotes;
+    for (std::uint32_t p = 0; p + 1 < t.phdr.size() / kPresetSize; ++p) {
+        const std::uint32_t program = Read16(t.phdr, p * kPresetSize + field::kPresetProgram);
+        const bool kit = Read16(t.phdr, p * kPresetSize + field::kPresetBank) == kDrumBank;
+        if (program >= SongNotes::kPrograms) continue;
+        const SongNotes::Struck& struck = kit ? notes.drums(program) : notes.melodic(program);
+        if (!struck.any()) continue;
+        presets.push_back(p);
+        presetNotes.push_back(struck);
+    }
+    const Reached presetZones = Reach(t.presets(), presets, presetNotes, t.inst.size() / kInstrumentSize);
     Renumbering instruments(t.inst.size() / kInstrumentSize);
     Renumbering samples(t.shdr.size() / kSampleSize);
-    const CutLevel presetLevel = Cut(t.presets(), presetsOf(programs), instruments);
-    const CutLevel instrumentLevel = Cut(t.instruments(), instruments.kept(), samples);
+    const CutLevel presetLevel = Cut(t.presets(), presets, presetZones.zones, instruments);
+    std::vector<SongNotes::Struck> instrumentNotes;
+    for (const std::uint32_t i : instruments.kept()) instrumentNotes.push_back(presetZones.below[i]);
+    const Reached instrumentZones = Reach(t.instruments(), instruments.kept(), instrumentNotes, t.shdr.size() / kSampleSize);
+    const CutLevel instrumentLevel = Cut(t.instruments(), instruments.kept(), instrumentZones.zones, samples);
 
     // Each kept sample, followed by its padding, one after the other. A
     // compressed sample's start and end are byte offsets, and its loop is

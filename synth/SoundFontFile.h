@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "synth/ProgramSet.h"
+#include "synth/SongNotes.h"
 #include "synth/SoundFontRecords.h"
 #include "platform/system/PlainFile.h"
 
@@ -25,9 +25,12 @@ public:
     // 24-bit or ROM samples, or a sample outside the sample data. Compressed
     // (SF3) samples are cut as they are, still compressed.
     static std::optional<SoundFontFile> Open(const std::string& path);
-    // A whole sound font of every bank's presets of these programs, and the
-    // instruments and samples they use; empty if the file has become unreadable.
-    std::vector<std::uint8_t> cut(const ProgramSet& programs) const;
+    // A whole sound font of the presets, every bank's, of the programs these
+    // notes strike, with the zones of theirs and of their instruments that the
+    // notes reach, and those zones' samples; empty if the file has become
+    // unreadable. Notes FluidSynth would play on a substitute preset, for one
+    // the file lacks, reach the substitute's zones too.
+    std::vector<std::uint8_t> cut(const SongNotes& notes) const;
 
     // The preset, instrument and sample tables, in the file's order.
     struct Tables {
@@ -53,8 +56,9 @@ private:
     bool readSamples(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const;
     // An SF3 sample: the bytes of its Ogg Vorbis stream, padded to an even length.
     bool readCompressedSample(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const;
-    // The indices of every bank's presets of these programs, in the file's order.
-    std::vector<std::uint32_t> presetsOf(const ProgramSet& programs) const;
+    bool hasPreset(std::uint32_t bank, std::uint32_t program) const;
+    // The notes with those of a program the file lacks moved to FluidSynth's substitute.
+    SongNotes withSubstitutes(SongNotes notes) const;
 
     sys::FileDescriptor file_;
     std::uint64_t samplesAt_;    // where the 16-bit sample data starts in the file

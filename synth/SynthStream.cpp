@@ -106,11 +106,11 @@ void SynthStream::readSong(std::unique_lock<std::mutex>& lock)
 void SynthStream::loadInstruments(std::unique_lock<std::mutex>& lock)
 {
     const std::uint64_t claim = claimNumber_;
-    const ProgramSet programs = song_->programs();
+    const SongNotes notes = song_->notes();
     // No song may begin on the instruments being replaced.
     loadingInstruments_ = true;
     lock.unlock();
-    const ProgramSet loaded = synth_->loadInstruments(programs);
+    const SongNotes loaded = synth_->loadInstruments(notes);
     instrumentLoads_.fetch_add(1);
     // Start-up and a change of song leave megabytes of freed scratch
     // (the font's cut, the pictures, the jingles) that the allocator

@@ -95,7 +95,7 @@ private:
     void refuse(SongRefusal error);
     // Begins the started song if it is read and has its instruments.
     void beginIfReady();
-    bool hasInstruments(const MidiFile& song) const { return (song.programs() & ~instruments_).none(); }
+    bool hasInstruments(const MidiFile& song) const { return instruments_.covers(song.notes()); }
 
     mutable std::mutex mutex_;
     std::condition_variable_any workWaits_;
@@ -107,7 +107,7 @@ private:
     bool loadingInstruments_ = false;
     bool silenceAfterLoad_ = false;
     bool releaseNotesAfterLoad_ = false;
-    ProgramSet instruments_;  // whose presets the synthesiser holds
+    SongNotes instruments_;  // whose presets the synthesiser holds
     // The claimed song: its path, then the song once read. Each claim has a
     // number of its own, so the loading thread can tell whether what it just
     // read or loaded is still wanted.

@@ -74,17 +74,17 @@ std::unique_ptr<Synthesiser> Synthesiser::LoadWhole(const std::string& soundFont
     return loaded;
 }
 
-ProgramSet Synthesiser::loadInstruments(const ProgramSet& programs)
+SongNotes Synthesiser::loadInstruments(const SongNotes& notes)
 {
     if (!font_) return initialInstruments();
-    const std::vector<std::uint8_t> cut = font_->cut(programs);
+    const std::vector<std::uint8_t> cut = font_->cut(notes);
     const int id = cut.empty() ? FLUID_FAILED : LoadMemorySoundFont(synth_, cut);
     if (id == FLUID_FAILED) return instruments_;
     // Voices still sounding keep the old instruments until they end.
     if (instrumentsId_ != FLUID_FAILED) fluid_synth_sfunload(synth_, instrumentsId_, 0);
     fluid_synth_program_reset(synth_);
     instrumentsId_ = id;
-    instruments_ = programs;
+    instruments_ = notes;
     return instruments_;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/audio/AudioFormat.h"
-#include "synth/ProgramSet.h"
+#include "synth/SongNotes.h"
 #include "synth/SongEventSink.h"
 #include "synth/SoundFontFile.h"
 
@@ -42,13 +42,13 @@ public:
 
     fluid_synth_t* synth() const { return synth_; }
 
-    // Puts the presets of these programs (in every bank) in place of those
-    // loaded before, and every channel back on its program. Slow: it reads
-    // the instruments' samples. Returns the programs now playable: all of
-    // them with a font loaded whole, the old ones if the file cannot be read.
-    ProgramSet loadInstruments(const ProgramSet& programs);
-    // The programs playable before any loadInstruments().
-    ProgramSet initialInstruments() const { return font_ ? ProgramSet() : ProgramSet().set(); }
+    // Puts the instruments these notes sound in place of those loaded before,
+    // and every channel back on its program. Slow: it reads the instruments'
+    // samples. Returns the notes now playable: every one with a font loaded
+    // whole, the old ones if the file cannot be read.
+    SongNotes loadInstruments(const SongNotes& notes);
+    // The notes playable before any loadInstruments().
+    SongNotes initialInstruments() const { return font_ ? SongNotes() : SongNotes::Every(); }
 
     void channelMessage(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) override;
     void systemExclusive(std::span<const std::uint8_t> message) override;
@@ -74,7 +74,7 @@ private:
     fluid_synth_t* synth_;
     std::optional<SoundFontFile> font_;  // none when the font was loaded whole
     int instrumentsId_ = FLUID_FAILED;
-    ProgramSet instruments_;
+    SongNotes instruments_;
     float scratch_[kScratchFrames * audio::kChannels] = {};
 };
 

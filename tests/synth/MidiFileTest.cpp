@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "synth/MidiFile.h"
 #include "tests/support/FakeMusicSong.h"
@@ -110,6 +111,67 @@ TEST(MidiFile, acceptsSongsAtTheLimitsThePlayerTakes)
 
     EXPECT_TRUE(synth::MidiFile::Parse(manyTracks));
     EXPECT_TRUE(synth::MidiFile::Parse(MidiFileBytes(0, 96, {setUp})));
+}
+
+}  // namespace
+
+namespace {
+
+using Keys = std::vector<std::size_t>;
+
+Keys KeysOf(const synth::SongNotes::Struck& struck)
+{
+    Keys keys;
+    for (std::size_t k = 0; k < struck.keys.size(); ++k) {
+        if (struck.keys.test(k)) keys.push_back(k);
+    }
+    return keys;
+}
+
+const Bytes kGsReset = MidiEvent(0, {0xf0, 10, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7f, 0x00, 0x41, 0xf7});
+const Bytes kMasterVolume = MidiEvent(0, {0xf0, 7, 0x7f, 0x7f, 0x04, 0x01, 0x00, 0x60, 0xf7});
+
+// A melody on channel 0 changed to program 19 at tick 48 by another track,
+// and a kick on the drum channel.
+Bytes TwoTracks(const Bytes& firstEventOfConductor)
+{
+    return MidiFileBytes(1, 96, {
+        MidiTrack({firstEventOfConductor, MidiEvent(48, {0xc0, 19}), kEnd}),
+        MidiTrack({MidiEvent(0, {0x90, 60, 100}), MidiEvent(96, {0x90, 67, 40}), MidiEvent(0, {0x99, 36, 110}),
+                   MidiEvent(48, {0x80, 67, 0}), kEnd}),
+    });
+}
+
+// A note counts for every program its channel is changed to, and for program
+// 0 only if it comes before the channel's first change; the drum channel's
+// notes count for drum kits. A message that may retune keys or make drum
+// parts leaves every key of the song's programs in.
+TEST(MidiFile, knowsTheNotesEachProgramStrikes)
+{
+    const auto song = synth::MidiFile::Parse(TwoTracks(MidiEvent(0, {0xff, 0x01, 1, 'x'})));
+    ASSERT_TRUE(song);
+    const synth::SongNotes& notes = song->notes();
+    EXPECT_EQ(KeysOf(notes.melodic(0)), Keys{60});
+    EXPECT_EQ(KeysOf(notes.melodic(19)), (Keys{60, 67}));
+    EXPECT_TRUE(notes.melodic(19).velocities.test(40) && notes.melodic(19).velocities.test(100));
+    EXPECT_FALSE(notes.melodic(19).velocities.test(110));
+    EXPECT_EQ(KeysOf(notes.drums(0)), Keys{36});
+    EXPECT_FALSE(notes.drums(19).any());
+    EXPECT_FALSE(notes.melodic(1).any());
+
+    const auto reset = synth::MidiFile::Parse(TwoTracks(kGsReset));
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(reset->notes(), notes) << "a reset before any program change changes nothing";
+
+    const auto volume = synth::MidiFile::Parse(TwoTracks(kMasterVolume));
+    ASSERT_TRUE(volume);
+    const synth::SongNotes every = synth::SongNotes::Every();
+    for (const std::size_t p : {0, 19}) {
+        EXPECT_EQ(volume->notes().melodic(p), every.melodic(p)) << p;
+        EXPECT_EQ(volume->notes().drums(p), every.drums(p)) << p;
+    }
+    EXPECT_FALSE(volume->notes().melodic(1).any());
+    EXPECT_TRUE(volume->notes().covers(notes));
 }
 
 }  // namespace

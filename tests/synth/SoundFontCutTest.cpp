@@ -66,6 +66,32 @@ Bytes ChordsSong()
     return file;
 }
 
+// Notes on two tracks, with no system-exclusive message: a melody on channel 0
+// before and after its change to a program in a bank the font lacks, a drum
+// kit the font lacks (its notes sound on kit 0), and velocity layers.
+Bytes SpreadSong()
+{
+    return MidiFileBytes(1, 96, {
+        MidiTrack({MidiEvent(0, {0x90, 60, 30}),  MidiEvent(48, {0x80, 60, 0}), MidiEvent(0, {0xb0, 0, 9}),
+                   MidiEvent(0, {0xc0, 19}),      MidiEvent(48, {0x90, 67, 127}), MidiEvent(96, {0x80, 67, 0}),
+                   MidiEvent(0, {0xff, 0x2f, 0})}),
+        MidiTrack({MidiEvent(0, {0xc9, 99}),      MidiEvent(0, {0x99, 36, 100}), MidiEvent(48, {0x99, 42, 20}),
+                   MidiEvent(0, {0x91, 48, 64}),  MidiEvent(96, {0x81, 48, 0}), MidiEvent(0, {0xff, 0x2f, 0})}),
+    });
+}
+
+// Every key at every velocity of these programs, on melodic and drum channels.
+synth::SongNotes Programs(std::initializer_list<std::size_t> programs)
+{
+    const synth::SongNotes every = synth::SongNotes::Every();
+    synth::SongNotes notes;
+    for (const std::size_t p : programs) {
+        notes.melodic(p) = every.melodic(p);
+        notes.drums(p) = every.drums(p);
+    }
+    return notes;
+}
+
 // What the synthesiser plays of `song` over its first seconds.
 std::vector<float> Render(synth::Synthesiser& synth, std::shared_ptr<const synth::MidiFile> song)
 {
@@ -100,13 +126,14 @@ TEST_F(SoundFontCutTest, aSongSoundsTheSameWithItsInstrumentsAsWithTheWholeFont)
         {"the default tune", Song(*sys::ReadPlainFile(defaultTune, 1 << 20))},
         {"a song over banks and kits", Song(WanderingSong())},
         {"a song of many notes at once", Song(ChordsSong())},
+        {"a song over two tracks and missing presets", Song(SpreadSong())},
     };
     for (const auto& [name, song] : cases) {
         ASSERT_TRUE(song) << name;
         auto whole = synth::Synthesiser::LoadWhole(font);
         auto cut = synth::Synthesiser::Load(font);
         ASSERT_TRUE(whole && cut);
-        EXPECT_EQ(cut->loadInstruments(song->programs()), song->programs()) << name;
+        EXPECT_EQ(cut->loadInstruments(song->notes()), song->notes()) << name;
 
         const std::vector<float> expected = Render(*whole, song);
         EXPECT_GT(*std::max_element(expected.begin(), expected.end()), 0.05f) << name << " sounds";
@@ -114,16 +141,26 @@ TEST_F(SoundFontCutTest, aSongSoundsTheSameWithItsInstrumentsAsWithTheWholeFont)
     }
 }
 
-// The instruments of other programs stay out: that is the memory saved.
-TEST_F(SoundFontCutTest, aCutHoldsOnlyTheProgramsAskedFor)
+// The instruments of other programs, and the zones no note reaches, stay
+// out: that is the memory saved.
+TEST_F(SoundFontCutTest, aCutHoldsOnlyWhatTheNotesReach)
 {
     const auto file = synth::SoundFontFile::Open(font);
-    synth::ProgramSet piano;
-    piano.set(0);
-    synth::ProgramSet all;
-    all.set();
+    const synth::SongNotes piano = Programs({0});
     const auto pianoOnly = file->cut(piano);
-    EXPECT_LT(pianoOnly.size() * 4, file->cut(all).size());
+    EXPECT_LT(pianoOnly.size() * 4, file->cut(synth::SongNotes::Every()).size());
+    synth::SongNotes middleC;
+    middleC.melodic(0).keys.set(60);
+    middleC.melodic(0).velocities.set(100);
+    EXPECT_LT(file->cut(middleC).size() * 2, pianoOnly.size()) << "a piano holds samples over the whole keyboard";
+    const auto tune = Song(*sys::ReadPlainFile(std::string(SORATOPI_SOURCE_DIR) + "/data/hoshizora_xmas.mid", 1 << 20));
+    ASSERT_TRUE(tune);
+    synth::SongNotes tunesPrograms;
+    for (std::size_t p = 0; p < synth::SongNotes::kPrograms; ++p) {
+        if (tune->notes().melodic(p).any()) tunesPrograms.melodic(p) = Programs({p}).melodic(p);
+        if (tune->notes().drums(p).any()) tunesPrograms.drums(p) = Programs({p}).drums(p);
+    }
+    EXPECT_LT(file->cut(tune->notes()).size(), file->cut(tunesPrograms).size() * 3 / 4);
 
     auto synth = synth::Synthesiser::Load(font);
     synth->loadInstruments(piano);
@@ -132,7 +169,7 @@ TEST_F(SoundFontCutTest, aCutHoldsOnlyTheProgramsAskedFor)
     EXPECT_NE(fluid_sfont_get_preset(loaded, 0, 0), nullptr);
     EXPECT_EQ(fluid_sfont_get_preset(loaded, 0, 40), nullptr);
     EXPECT_EQ(fluid_synth_sfcount(synth->synth()), 1) << "the instruments loaded before are let go";
-    synth->loadInstruments(all);
+    synth->loadInstruments(synth::SongNotes::Every());
     EXPECT_EQ(fluid_synth_sfcount(synth->synth()), 1);
 }
 
@@ -150,9 +187,7 @@ Bytes Patched(Bytes file, const char* tag, std::size_t after, std::uint32_t valu
 // then loads what FluidSynth makes of it whole.
 TEST_F(SoundFontCutTest, refusesFontsItCannotCutFaithfully)
 {
-    synth::ProgramSet piano;
-    piano.set(0);
-    const auto small = synth::SoundFontFile::Open(font)->cut(piano);
+    const auto small = synth::SoundFontFile::Open(font)->cut(Programs({0}));
     const std::size_t headerSize = 8;
     // The sample headers: the first one's start (offset 20) and type (offset 44).
     const std::size_t firstSample = headerSize;
