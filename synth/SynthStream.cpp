@@ -15,6 +15,9 @@ namespace {
 // A buffer whose loudest sample stays 60 dB under the synthesiser's own level counts as silence.
 constexpr float kSilence = 0.001f * kMusicLoudness;
 constexpr int kLoaderNiceness = 10;
+// Release tails of General MIDI fonts last seconds; the last return comes a minute after the change.
+constexpr std::chrono::seconds kFirstReturnGap{1};
+constexpr std::chrono::seconds kLastReturnGap{32};
 
 }  // namespace
 
@@ -45,7 +48,15 @@ void SynthStream::load(const std::stop_token& stop, const std::vector<std::strin
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNiceness);
     makeSynthesiser(soundFonts);
     std::unique_lock lock(mutex_);
-    while (synth_ && workWaits_.wait(lock, stop, [this] { return hasWork(); })) {
+    const auto workCame = [this] { return hasWork(); };
+    while (synth_) {
+        const bool work = nextReturn_ ? workWaits_.wait_until(lock, stop, *nextReturn_, workCame)
+                                      : workWaits_.wait(lock, stop, workCame);
+        if (stop.stop_requested()) break;
+        if (!work) {
+            returnReplacedInstruments(lock);
+            continue;
+        }
         if (!song_) {
             readSong(lock);
         } else {
@@ -120,12 +131,24 @@ void SynthStream::loadInstruments(std::unique_lock<std::mutex>& lock)
     loadingInstruments_ = false;
     instruments_ = loaded;
     if (claim == claimNumber_) instrumentsTriedFor_ = claim;
+    returnGap_ = kFirstReturnGap;
+    nextReturn_ = std::chrono::steady_clock::now() + returnGap_;
     if (silenceAfterLoad_) {
         synth_->silence();
     } else if (releaseNotesAfterLoad_) {
         synth_->releaseAllNotes();
     }
     silenceAfterLoad_ = releaseNotesAfterLoad_ = false;
+}
+
+void SynthStream::returnReplacedInstruments(std::unique_lock<std::mutex>& lock)
+{
+    lock.unlock();
+    sys::ReturnFreedMemory();
+    lock.lock();
+    returnGap_ *= 2;
+    nextReturn_.reset();
+    if (returnGap_ <= kLastReturnGap) nextReturn_ = std::chrono::steady_clock::now() + returnGap_;
 }
 
 void SynthStream::beginIfReady()
