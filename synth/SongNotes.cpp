@@ -7,17 +7,15 @@ namespace {
 
 constexpr std::uint32_t kDrumChannel = 9;
 
-// General MIDI System On and the GS reset: every channel back to program 0,
-// and the drum channel the only one.
-bool IsReset(std::span<const std::uint8_t> m)
+}  // namespace
+
+bool IsResetMessage(std::span<const std::uint8_t> m)
 {
-    const bool generalMidiOn = m.size() >= 5 && m[0] == 0x7e && m[2] == 0x09 && (m[3] == 0x01 || m[3] == 0x03);
+    const bool generalMidiOn = m.size() >= 4 && m[0] == 0x7e && m[2] == 0x09 && (m[3] == 0x01 || m[3] == 0x03);
     const std::uint8_t gsReset[] = {0x42, 0x12, 0x40, 0x00, 0x7f, 0x00, 0x41};
-    const bool gs = m.size() >= 10 && m[0] == 0x41 && std::equal(std::begin(gsReset), std::end(gsReset), m.begin() + 2);
+    const bool gs = m.size() >= 9 && m[0] == 0x41 && std::equal(std::begin(gsReset), std::end(gsReset), m.begin() + 2);
     return generalMidiOn || gs;
 }
-
-}  // namespace
 
 SongNotes::Struck& SongNotes::Struck::operator|=(const Struck& other)
 {
@@ -39,6 +37,18 @@ SongNotes SongNotes::Every()
         every.drums_[p] = every.melodic_[p];
     }
     return every;
+}
+
+SongNotes SongNotes::onEveryKey() const
+{
+    const SongNotes every = Every();
+    SongNotes wide;
+    for (std::size_t p = 0; p < kPrograms; ++p) {
+        if (!melodic_[p].any() && !drums_[p].any()) continue;
+        wide.melodic_[p] = every.melodic_[p];
+        wide.drums_[p] = every.drums_[p];
+    }
+    return wide;
 }
 
 bool SongNotes::covers(const SongNotes& other) const
@@ -68,7 +78,7 @@ void SongNotesGatherer::noteOn(std::uint32_t channel, std::uint32_t key, std::ui
 
 void SongNotesGatherer::systemExclusive(std::span<const std::uint8_t> message)
 {
-    if (!IsReset(message)) {
+    if (!IsResetMessage(message)) {
         sawOtherSystemExclusive_ = true;
         return;
     }

@@ -28,6 +28,8 @@ public:
 
     // Every key at every velocity of every program: what a whole font plays.
     static SongNotes Every();
+    // Every key at every velocity of each program struck, on both kinds of channel.
+    SongNotes onEveryKey() const;
 
     Struck& melodic(std::size_t program) { return melodic_[program]; }
     const Struck& melodic(std::size_t program) const { return melodic_[program]; }
@@ -40,6 +42,11 @@ public:
 private:
     std::array<Struck, kPrograms> melodic_{}, drums_{};
 };
+
+// General MIDI System On or the GS reset (the bytes after F0): every channel
+// back to program 0, the drum channel the only drum part, and no state left
+// behind that changes which zones a note reaches.
+bool IsResetMessage(std::span<const std::uint8_t> message);
 
 // Gathers a song's notes from its events, read track after track. A note
 // counts for every program its channel is ever changed to, and for program 0

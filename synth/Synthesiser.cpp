@@ -77,14 +77,16 @@ std::unique_ptr<Synthesiser> Synthesiser::LoadWhole(const std::string& soundFont
 SongNotes Synthesiser::loadInstruments(const SongNotes& notes)
 {
     if (!font_) return initialInstruments();
-    const std::vector<std::uint8_t> cut = font_->cut(notes);
+    // Once a song has sent one, no later song's notes tell which zones they reach.
+    const SongNotes wanted = heardSystemExclusive_.load() ? notes.onEveryKey() : notes;
+    const std::vector<std::uint8_t> cut = font_->cut(wanted);
     const int id = cut.empty() ? FLUID_FAILED : LoadMemorySoundFont(synth_, cut);
     if (id == FLUID_FAILED) return instruments_;
     // Voices still sounding keep the old instruments until they end.
     if (instrumentsId_ != FLUID_FAILED) fluid_synth_sfunload(synth_, instrumentsId_, 0);
     fluid_synth_program_reset(synth_);
     instrumentsId_ = id;
-    instruments_ = notes;
+    instruments_ = wanted;
     return instruments_;
 }
 
@@ -118,6 +120,7 @@ void Synthesiser::channelMessage(std::uint8_t status, std::uint8_t data1, std::u
 
 void Synthesiser::systemExclusive(std::span<const std::uint8_t> message)
 {
+    if (!IsResetMessage(message)) heardSystemExclusive_.store(true);
     // A song's messages are at most 2^28 bytes long: the length fits.
     fluid_synth_sysex(synth_, reinterpret_cast<const char*>(message.data()), static_cast<int>(message.size()), nullptr,
                       nullptr, nullptr, 0);

@@ -2,6 +2,7 @@
 
 #include <fluidsynth.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,7 +46,9 @@ public:
     // Puts the instruments these notes sound in place of those loaded before,
     // and every channel back on its program. Slow: it reads the instruments'
     // samples. Returns the notes now playable: every one with a font loaded
-    // whole, the old ones if the file cannot be read.
+    // whole, the old ones if the file cannot be read, and every key of the
+    // programs struck once a system-exclusive message other than a reset has
+    // been sent.
     SongNotes loadInstruments(const SongNotes& notes);
     // The notes playable before any loadInstruments().
     SongNotes initialInstruments() const { return font_ ? SongNotes() : SongNotes::Every(); }
@@ -75,6 +78,9 @@ private:
     std::optional<SoundFontFile> font_;  // none when the font was loaded whole
     int instrumentsId_ = FLUID_FAILED;
     SongNotes instruments_;
+    // A system-exclusive message other than a reset may leave channels
+    // retuned, or bank selects read as drum parts, for every song after its own.
+    std::atomic<bool> heardSystemExclusive_{false};
     float scratch_[kScratchFrames * audio::kChannels] = {};
 };
 

@@ -141,6 +141,32 @@ TEST_F(SoundFontCutTest, aSongSoundsTheSameWithItsInstrumentsAsWithTheWholeFont)
     }
 }
 
+// A song that turns the synthesiser to XG (sent to every device) leaves it there: in the next song
+// a bank select of 127 makes channel 0 a drum part, so its notes sound the
+// drum kit. The cut after it holds every key of the programs struck.
+TEST_F(SoundFontCutTest, aSongAfterASystemExclusiveMessageSoundsTheSame)
+{
+    const auto xgSong = Song(MidiFileBytes(0, 96, {MidiTrack({
+        MidiEvent(0, {0xf0, 8, 0x43, 0x7f, 0x4c, 0x00, 0x00, 0x7e, 0x00, 0xf7}), MidiEvent(0, {0x90, 72, 100}),
+        MidiEvent(96, {0x80, 72, 0}), MidiEvent(0, {0xff, 0x2f, 0})})}));
+    const auto drumsOnChannel0 = Song(MidiFileBytes(0, 96, {MidiTrack({
+        MidiEvent(0, {0xb0, 0, 127}), MidiEvent(0, {0xc0, 0}), MidiEvent(0, {0x90, 36, 110}),
+        MidiEvent(48, {0x90, 38, 110}), MidiEvent(96, {0xff, 0x2f, 0})})}));
+    ASSERT_TRUE(xgSong && drumsOnChannel0);
+    auto whole = synth::Synthesiser::LoadWhole(font);
+    auto cut = synth::Synthesiser::Load(font);
+    ASSERT_TRUE(whole && cut);
+    cut->loadInstruments(xgSong->notes());
+    EXPECT_TRUE(Render(*whole, xgSong) == Render(*cut, xgSong));
+
+    cut->loadInstruments(drumsOnChannel0->notes());
+    whole->resetChannels();
+    cut->resetChannels();
+    const std::vector<float> expected = Render(*whole, drumsOnChannel0);
+    EXPECT_GT(*std::max_element(expected.begin(), expected.end()), 0.05f);
+    EXPECT_TRUE(Render(*cut, drumsOnChannel0) == expected);
+}
+
 // The instruments of other programs, and the zones no note reaches, stay
 // out: that is the memory saved.
 TEST_F(SoundFontCutTest, aCutHoldsOnlyWhatTheNotesReach)
