@@ -69,7 +69,8 @@ void SongNotesGatherer::programChange(std::uint32_t channel, std::uint32_t progr
 void SongNotesGatherer::noteOn(std::uint32_t channel, std::uint32_t key, std::uint32_t velocity)
 {
     Channel& c = channels_[channel % kChannels];
-    key %= 128, velocity %= 128;
+    key %= 128;
+    velocity %= 128;
     c.struck.keys.set(key);
     c.struck.velocities.set(velocity);
     c.firstKey[key] = std::min(c.firstKey[key], tick_);
@@ -82,7 +83,7 @@ void SongNotesGatherer::systemExclusive(std::span<const std::uint8_t> message)
         sawOtherSystemExclusive_ = true;
         return;
     }
-    lastReset_ = sawReset_ ? std::max(lastReset_, tick_) : tick_;
+    lastReset_ = std::max(lastReset_, tick_);
     sawReset_ = true;
 }
 
