@@ -29,26 +29,23 @@ bool SongNotes::Struck::covers(const Struck& other) const
     return (other.keys & ~keys).none() && (other.velocities & ~velocities).none();
 }
 
-SongNotes SongNotes::Every()
+SongNotes SongNotes::EveryKeyOf(const std::bitset<kPrograms>& programs)
 {
-    SongNotes every;
+    Struck every;
+    every.keys.set();
+    every.velocities.set();
+    SongNotes notes;
     for (std::size_t p = 0; p < kPrograms; ++p) {
-        every.melodic_[p].keys.set(), every.melodic_[p].velocities.set();
-        every.drums_[p] = every.melodic_[p];
+        if (programs.test(p)) notes.melodic_[p] = notes.drums_[p] = every;
     }
-    return every;
+    return notes;
 }
 
 SongNotes SongNotes::onEveryKey() const
 {
-    const SongNotes every = Every();
-    SongNotes wide;
-    for (std::size_t p = 0; p < kPrograms; ++p) {
-        if (!melodic_[p].any() && !drums_[p].any()) continue;
-        wide.melodic_[p] = every.melodic_[p];
-        wide.drums_[p] = every.drums_[p];
-    }
-    return wide;
+    std::bitset<kPrograms> struck;
+    for (std::size_t p = 0; p < kPrograms; ++p) struck[p] = melodic_[p].any() || drums_[p].any();
+    return EveryKeyOf(struck);
 }
 
 bool SongNotes::covers(const SongNotes& other) const
@@ -93,7 +90,11 @@ SongNotes SongNotesGatherer::notes() const
     const bool resetsChangeNothing = std::all_of(channels_.begin(), channels_.end(), [&](const Channel& c) {
         return !sawReset_ || c.firstProgramChange == kNever || lastReset_ < c.firstProgramChange;
     });
-    if (sawOtherSystemExclusive_ || !resetsChangeNothing) return everyKeyOfItsPrograms();
+    if (sawOtherSystemExclusive_ || !resetsChangeNothing) {
+        std::bitset<SongNotes::kPrograms> programs = std::bitset<SongNotes::kPrograms>().set(0);
+        for (const Channel& c : channels_) programs |= c.programs;
+        return SongNotes::EveryKeyOf(programs);
+    }
 
     SongNotes notes;
     for (std::uint32_t channel = 0; channel < kChannels; ++channel) {
@@ -110,20 +111,6 @@ SongNotes SongNotesGatherer::notes() const
             early.velocities[i] = c.struck.velocities[i] && c.firstVelocity[i] <= c.firstProgramChange;
         }
         side(0) |= early;
-    }
-    return notes;
-}
-
-SongNotes SongNotesGatherer::everyKeyOfItsPrograms() const
-{
-    std::bitset<128> programs = std::bitset<128>().set(0);
-    for (const Channel& c : channels_) programs |= c.programs;
-    const SongNotes every = SongNotes::Every();
-    SongNotes notes;
-    for (std::size_t p = 0; p < SongNotes::kPrograms; ++p) {
-        if (!programs.test(p)) continue;
-        notes.melodic(p) = every.melodic(p);
-        notes.drums(p) = every.drums(p);
     }
     return notes;
 }

@@ -26,9 +26,11 @@ public:
         bool operator==(const Struck&) const = default;
     };
 
+    // Every key at every velocity of these programs, on both kinds of channel.
+    static SongNotes EveryKeyOf(const std::bitset<kPrograms>& programs);
     // Every key at every velocity of every program: what a whole font plays.
-    static SongNotes Every();
-    // Every key at every velocity of each program struck, on both kinds of channel.
+    static SongNotes Every() { return EveryKeyOf(std::bitset<kPrograms>().set()); }
+    // Every key at every velocity of each program struck.
     SongNotes onEveryKey() const;
 
     Struck& melodic(std::size_t program) { return melodic_[program]; }
@@ -83,8 +85,6 @@ private:
             firstVelocity.fill(kNever);
         }
     };
-
-    SongNotes everyKeyOfItsPrograms() const;
 
     std::array<Channel, kChannels> channels_;
     std::uint64_t tick_ = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bitset>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,13 +84,9 @@ Bytes SpreadSong()
 // Every key at every velocity of these programs, on melodic and drum channels.
 synth::SongNotes Programs(std::initializer_list<std::size_t> programs)
 {
-    const synth::SongNotes every = synth::SongNotes::Every();
-    synth::SongNotes notes;
-    for (const std::size_t p : programs) {
-        notes.melodic(p) = every.melodic(p);
-        notes.drums(p) = every.drums(p);
-    }
-    return notes;
+    std::bitset<synth::SongNotes::kPrograms> set;
+    for (const std::size_t p : programs) set.set(p);
+    return synth::SongNotes::EveryKeyOf(set);
 }
 
 // What the synthesiser plays of `song` over its first seconds.
