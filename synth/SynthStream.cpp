@@ -131,8 +131,9 @@ void SynthStream::loadInstruments(std::unique_lock<std::mutex>& lock)
     loadingInstruments_ = false;
     instruments_ = loaded;
     if (claim == claimNumber_) instrumentsTriedFor_ = claim;
+    instrumentsChanged_ = std::chrono::steady_clock::now();
     returnGap_ = kFirstReturnGap;
-    nextReturn_ = std::chrono::steady_clock::now() + returnGap_;
+    nextReturn_ = instrumentsChanged_ + returnGap_;
     if (silenceAfterLoad_) {
         synth_->silence();
     } else if (releaseNotesAfterLoad_) {
@@ -148,7 +149,7 @@ void SynthStream::returnReplacedInstruments(std::unique_lock<std::mutex>& lock)
     lock.lock();
     returnGap_ *= 2;
     nextReturn_.reset();
-    if (returnGap_ <= kLastReturnGap) nextReturn_ = std::chrono::steady_clock::now() + returnGap_;
+    if (returnGap_ <= kLastReturnGap) nextReturn_ = instrumentsChanged_ + returnGap_;
 }
 
 void SynthStream::beginIfReady()

@@ -112,7 +112,8 @@ private:
     SongNotes instruments_;  // whose presets the synthesiser holds
     // FluidSynth lets go of replaced instruments only once their last note
     // has rung out, on a thread of its own: the loading thread gives their
-    // memory back at growing intervals after each change.
+    // memory back 1, 2, 4 … 32 s after each change.
+    std::chrono::steady_clock::time_point instrumentsChanged_;
     std::optional<std::chrono::steady_clock::time_point> nextReturn_;
     std::chrono::seconds returnGap_{0};
     // The claimed song: its path, then the song once read. Each claim has a
