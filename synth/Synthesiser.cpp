@@ -14,6 +14,8 @@ constexpr double kFluidSynthDefaultGain = 0.2;
 constexpr int kDrumChannel = 9;
 constexpr int kDrumBank = 128;
 constexpr int kPitchBendRange = 2;  // semitones
+// The reverb's trace of cut notes falls under -70 dB within this time.
+constexpr int kReverbTraceFrames = audio::kSampleRate / 2;
 
 // The controllers that "reset all controllers" leaves alone, at their values
 // when the synthesiser was made.
@@ -151,9 +153,16 @@ void Synthesiser::releaseAllNotes()
     }
 }
 
+// FluidSynth's system reset only releases the ringing notes, and its reverb
+// keeps a trace of them in its filters after the reset: either would sound
+// whenever the synthesiser next renders, even seconds later. The notes are
+// cut, and the synthesiser renders the trace away unheard (a millisecond's work).
 void Synthesiser::silence()
 {
     fluid_synth_system_reset(synth_);
+    fluid_synth_all_sounds_off(synth_, -1);
+    for (int done = 0; done < kReverbTraceFrames; done += kScratchFrames)
+        fluid_synth_write_float(synth_, kScratchFrames, scratch_, 0, 2, scratch_, 1, 2);
 }
 
 // What a system reset sets, channel by channel, with no note cut: the

@@ -134,8 +134,10 @@ TEST_F(MusicOnDeviceTest, theSoundFontIsLoadedOnceHoweverOftenTheMusicIsOpened)
         EXPECT_GE(run(5).front(), kAudible) << "再生 starts the song again, round " << round;
         music.ResultPause();
         EXPECT_TRUE(Silent(run(20))) << "closing silences the song at once";
-        const auto resumed = run(220);
-        EXPECT_GE(*std::max_element(resumed.begin(), resumed.end()), kAudible) << "the music comes back";
+        std::vector<float> pause;
+        while (music.state().BgmResumePending && pause.size() < 300) pause.push_back(run(1).front());
+        EXPECT_TRUE(Silent(pause)) << "nothing sounds until the result's pause is over";
+        EXPECT_GE(run(5).front(), kAudible) << "the music comes back, round " << round;
     }
     EXPECT_EQ(devices.stream().soundFontLoads(), 1);
     EXPECT_EQ(devices.stream().instrumentLoads(), 1);

@@ -319,3 +319,27 @@ TEST(SequencerDevice, usesTheFirstSoundFontThatLoads)
 }
 
 }  // namespace
+
+// The game stops and closes the music for a clear's result and opens it again
+// seconds later: nothing of the song it closed sounds in the next one.
+TEST_F(SequencerDeviceTest, aClosedSongsNotesNeverSoundAgain)
+{
+    using testsupport::MidiEvent;
+    const std::string chord = folder.file("held chord.mid");
+    testsupport::WriteFile(chord, testsupport::MidiFileBytes(0, 500, {testsupport::MidiTrack({
+        MidiEvent(0, {0xc0, 48}), MidiEvent(0, {0x90, 60, 120}), MidiEvent(0, {0x90, 64, 120}),
+        MidiEvent(4000, {0x80, 60, 0}), MidiEvent(0, {0x80, 64, 0}), MidiEvent(0, {0xff, 0x2f, 0})})}));
+    const std::string lateNote = folder.file("late note.mid");
+    testsupport::WriteFile(lateNote, testsupport::MidiFileBytes(0, 500, {testsupport::MidiTrack({
+        MidiEvent(4000, {0x90, 60, 100}), MidiEvent(100, {0x80, 60, 0}), MidiEvent(0, {0xff, 0x2f, 0})})}));
+    ASSERT_EQ(send("open \"" + chord + "\" alias song"), 0);
+    send("play song");
+    EXPECT_FALSE(Silent(pull(40)));
+    send("stop song");
+    send("close song");
+    EXPECT_TRUE(Silent(pull(200)));
+    ASSERT_EQ(send("open \"" + lateNote + "\" alias song"), 0);
+    send("play song");
+    const auto start = pull(100);
+    EXPECT_TRUE(Silent(start)) << "the chord of the closed song";
+}
