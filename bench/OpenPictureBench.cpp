@@ -60,30 +60,42 @@ void ReportPeak(const testing_support::PeakGrowth& peak, benchmark::State& state
 }
 
 // Processor time, unlike the wall-clock time, is not inflated by the load of
-// a shared machine.
-double ProcessorSeconds(int who)
+// a shared machine. Page faults are counted beside it: a fresh process pays
+// one for every page it first touches, and what one costs differs tenfold
+// and more between machines (a virtual machine's can take 10 µs).
+struct Usage {
+    double seconds;
+    long faults;
+};
+
+Usage UsageOf(int who)
 {
     rusage usage{};
     getrusage(who, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return {static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
+            usage.ru_minflt + usage.ru_majflt};
 }
 
-// The processor time of the game's process, all its threads, and of its
-// picture decoders, per iteration since it was made.
+// The processor time and page faults of the game's process, all its threads,
+// and of its picture decoders, per iteration since it was made.
 class ProcessorTime {
 public:
-    ProcessorTime() : game_(ProcessorSeconds(RUSAGE_SELF)), decoders_(ProcessorSeconds(RUSAGE_CHILDREN)) {}
+    ProcessorTime() : game_(UsageOf(RUSAGE_SELF)), decoders_(UsageOf(RUSAGE_CHILDREN)) {}
     void report(benchmark::State& state) const
     {
-        const double perIteration = 1000.0 / static_cast<double>(state.iterations());
-        state.counters["game_cpu_ms"] = (ProcessorSeconds(RUSAGE_SELF) - game_) * perIteration;
-        state.counters["decoder_cpu_ms"] = (ProcessorSeconds(RUSAGE_CHILDREN) - decoders_) * perIteration;
+        const double perIteration = 1.0 / static_cast<double>(state.iterations());
+        const Usage game = UsageOf(RUSAGE_SELF);
+        const Usage decoders = UsageOf(RUSAGE_CHILDREN);
+        state.counters["game_cpu_ms"] = (game.seconds - game_.seconds) * 1000.0 * perIteration;
+        state.counters["decoder_cpu_ms"] = (decoders.seconds - decoders_.seconds) * 1000.0 * perIteration;
+        state.counters["game_faults"] = static_cast<double>(game.faults - game_.faults) * perIteration;
+        state.counters["decoder_faults"] = static_cast<double>(decoders.faults - decoders_.faults) * perIteration;
     }
 
 private:
-    double game_;
-    double decoders_;
+    Usage game_;
+    Usage decoders_;
 };
 
 // The player picks the same photo every time, after a moment in the dialog
