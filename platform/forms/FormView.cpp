@@ -194,8 +194,13 @@ void FormView::closeEvent(QCloseEvent* event)
 
 void FormView::changeEvent(QEvent* event)
 {
-    // Restored from the task bar: the window repaints itself from its kept layer.
-    if (event->type() == QEvent::WindowStateChange && !isMinimized()) screen_.refresh();
+    if (event->type() == QEvent::WindowStateChange) {
+        // Restored from the task bar: the window repaints itself from its kept layer.
+        if (!isMinimized()) screen_.refresh();
+        // Minimised, the window never hears the release of a press: for the
+        // form the pointer has left it, as if it had been moved out.
+        else if (form_.onMouseMove) form_.onMouseMove(ButtonCode(QGuiApplication::mouseButtons()), 0, -1.0f, -1.0f);
+    }
     QMainWindow::changeEvent(event);
 }
 

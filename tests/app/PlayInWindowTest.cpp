@@ -65,6 +65,33 @@ TEST(PlayInWindow, aDraggedPieceVanishesAndLandsUnseenInItsCell)
 }
 
 // From the first piece to the game-clear screen and a fresh start, as a player plays it.
+// Minimised mid-drag, the window never hears the release: the piece goes back
+// to the tray as if the pointer had left the window, not stuck unseen in the hand.
+TEST(PlayInWindow, minimisingTheWindowMidDragPutsTheCarriedPieceBack)
+{
+    GameSession session;
+    game::Form1& w = session.w();
+    game::GameState& s = session.s();
+    const game::Point tray5 = game::TrayPosition(5, 70, 52);
+    const QPoint cell9 = Centre(game::CellOrigin(9, w.Pic1, 70, 52), s);
+
+    session.thenDo([&] {
+        QTest::mousePress(session.client(), Qt::LeftButton, {}, Centre(tray5, s));
+        QTest::mouseMove(session.client(), cell9);
+        ASSERT_FALSE(s.PieceShown[5]);
+        session.game().view().setWindowState(Qt::WindowMinimized);
+    });
+    session.thenDo([&] {
+        EXPECT_TRUE(s.PieceShown[5]) << "the piece shows again in its place in the tray";
+        EXPECT_EQ(w.form.mousePointer(), forms::kDefaultPointer);
+        session.game().view().setWindowState(Qt::WindowNoState);
+        QTest::mouseRelease(session.client(), Qt::LeftButton, {}, cell9);
+        EXPECT_EQ(s.CellPiece[9], game::kEmptyCell) << "a release heard after the restore drops nothing";
+        EXPECT_EQ(s.PlacedCount, 0);
+    });
+    session.run();
+}
+
 TEST(PlayInWindow, aWholeGameFromBeginnerToGameClearAndStartingOver)
 {
     GameSession session;
