@@ -85,6 +85,8 @@ void OnPointerMoved(Game& g)
     ShowFrame(g.w, g.s);
 }
 
+void HideHandFrame(Form1& w) { w.form.setKeyboardFrame(std::nullopt); }
+
 void SendHandHome(Form1& w, GameState& s)
 {
     s.Hand.column = KeyboardHand::kTrayColumn;

@@ -1,5 +1,6 @@
 #include "game/ResultStep.h"
 
+#include "game/KeyboardPlay.h"
 #include "game/ResultText.h"
 #include "game/Texts.h"
 #include "platform/system/DataFiles.h"
@@ -65,6 +66,7 @@ void StartClearSequence(Game& g)
 void OnCmdHyojiClick(Game& g)
 {
     g.music.ResultPause();
+    HideHandFrame(g.w);
     g.s.CorrectCount = 0;
     g.w.Pic1.hide();
     FrameBoardPlace(g);

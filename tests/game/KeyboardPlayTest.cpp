@@ -3,6 +3,7 @@
 #include "game/KeyboardPlay.h"
 #include "game/Places.h"
 #include "game/Restart.h"
+#include "game/ResultStep.h"
 #include "platform/forms/KeyCodes.h"
 #include "tests/game/GameFixture.h"
 
@@ -142,6 +143,21 @@ TEST_F(KeyboardPlayTest, TheFrameShowsFromTheFirstKeyUntilTheMouseMoves)
     EXPECT_FALSE(w.form.keyboardFrame());
     Press(keys::kUp);
     EXPECT_EQ(*w.form.keyboardFrame(), PlaceRect(CellPlace(2)));
+}
+
+// The result covers the tray with the score: the frame leaves it, and comes
+// back with the hand's next key.
+TEST_F(KeyboardPlayTest, TheResultTakesTheFrameAwayUntilTheNextKey)
+{
+    Press(keys::kDown);
+    Press(keys::kUp);
+    ASSERT_EQ(*w.form.keyboardFrame(), PlaceRect(TrayPlace(0)));
+    for (int n = 0; n < game::kPieces; ++n) DropFromTray(n, (n + 1) % game::kPieces);
+    game::OnCmdHyojiClick(g);
+    EXPECT_FALSE(w.form.keyboardFrame());
+    Press(keys::kLeft);
+    ASSERT_TRUE(w.form.keyboardFrame());
+    EXPECT_EQ(*w.form.keyboardFrame(), PlaceRect(CellPlace(3)));
 }
 
 // Every restart, stage change and new picture sends the hand back to tray place 0.
