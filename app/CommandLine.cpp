@@ -49,15 +49,18 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const QString picture = Text(texts::kUsagePicture);
     parser.addPositionalArgument(picture, Text(texts::kUsagePictureHelp), QStringLiteral("[%1]").arg(picture));
 
+    // "-x.png" is one unknown option, not five letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     CommandLine line;
-    if (!parser.parse(arguments)) return Answer(line, Outcome::Mistake, parser.errorText() + '\n' + parser.helpText());
-    // The language first: the answers below are given in it.
+    const bool understood = parser.parse(arguments);
+    // The language first, even from a line with a mistake: every answer is given in it.
     if (parser.isSet(language)) {
         line.language = LanguageNamed(parser.value(language));
         if (!line.language) {
             return Answer(line, Outcome::Mistake, Text(texts::kUsageUnknownLanguage) + '\n' + parser.helpText());
         }
     }
+    if (!understood) return Answer(line, Outcome::Mistake, parser.errorText() + '\n' + parser.helpText());
     if (parser.isSet(help)) return Answer(line, Outcome::Help, parser.helpText());
     if (parser.isSet(version)) {
         return Answer(line, Outcome::Version, Text(texts::kVersionName) + " " SORATOPI_VERSION "\n");

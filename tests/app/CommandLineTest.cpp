@@ -113,6 +113,7 @@ TEST(CommandLine, eachArgumentListGivesItsOutputAndStatus)
         {"short help", {"-h"}, {}, 0, R"(使い方: (.*\n)+)", ""},
         {"version", {"--version"}, {}, 0, R"(ソラトピース \(soratopi\) \d+\.\d+\.\d+\n)", ""},
         {"unknown option", {"--bogus"}, {}, 2, "", R"('bogus' .*\n使い方: (.*\n)+)"},
+        {"a picture named like an option", {"-x.png"}, {}, 2, "", R"('x\.png' .*\n使い方: (.*\n)+)"},
         {"two pictures", {"a.jpg", "b.jpg"}, {}, 2, "",
          R"(絵のファイルは一つだけ指定できます。\n使い方: (.*\n)+)"},
         {"no argument: a quiet start", {"--quit-after-first-frame"}, {}, 0, "", ""},
@@ -151,6 +152,10 @@ TEST(CommandLine, speaksTheDesktopsLanguageOrTheOneAskedFor)
         {"ja asked for", {"--language=ja", "--help"}, Desktop("en_US.UTF-8"), 0, japaneseUsage, ""},
         {"en version", {"--version"}, Desktop("en_US.UTF-8"), 0, R"(Soratopi \(soratopi\) \d+\.\d+\.\d+\n)", ""},
         {"an unknown language", {"--language", "fr"}, {}, 2, "", R"(言語は ja か en で指定してください。\n使い方: (.*\n)+)"},
+        {"en asked for beside a mistake", {"--language", "en", "--bogus"}, Desktop("ja_JP.UTF-8"), 2, "",
+         R"(Unknown option 'bogus'\.\nUsage: (.*\n)+)"},
+        {"en asked for, a value missing", {"--language=en", "--soundfont"}, Desktop("ja_JP.UTF-8"), 2, "",
+         R"(Missing value after '--soundfont'\.\nUsage: (.*\n)+)"},
         {"en without a display", {}, NoDisplayInEnglish(), 1, "", englishNoDisplay},
         {"en, a quiet start", {"--quit-after-first-frame"}, Desktop("en_US.UTF-8"), 0, "", ""},
     };
