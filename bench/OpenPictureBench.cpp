@@ -79,9 +79,9 @@ Usage UsageOf(int who)
 
 // The processor time and page faults of the game's process, all its threads,
 // and of its picture decoders, per iteration since it was made.
-class ProcessorTime {
+class ProcessUsage {
 public:
-    ProcessorTime() : game_(UsageOf(RUSAGE_SELF)), decoders_(UsageOf(RUSAGE_CHILDREN)) {}
+    ProcessUsage() : game_(UsageOf(RUSAGE_SELF)), decoders_(UsageOf(RUSAGE_CHILDREN)) {}
     void report(benchmark::State& state) const
     {
         const double perIteration = 1.0 / static_cast<double>(state.iterations());
@@ -153,12 +153,12 @@ void BM_OpenPictureToDrawnTray(benchmark::State& state)
     RunningGame game(Photo(photo));
     game.dialogs.state = &state;
     const testing_support::PeakGrowth peak;
-    const ProcessorTime processor;
+    const ProcessUsage usage;
     for (auto _ : state) {
         game.opening.OpenPicture();
         game.media.RenderFrame();
     }
-    processor.report(state);
+    usage.report(state);
     ReportPeak(peak, state);
     if (game.dialogs.failed || game.s.PicWidth != kPhotoSizes[photo].width) state.SkipWithError("the photo did not open");
 }
@@ -171,13 +171,13 @@ void BM_BareScaledDecode(benchmark::State& state)
 {
     const QString photo = QString::fromStdString(Photo(static_cast<int>(state.range(0))));
     const testing_support::PeakGrowth peak;
-    const ProcessorTime processor;
+    const ProcessUsage usage;
     for (auto _ : state) {
         QImageReader reader(photo);
         reader.setScaledSize(dx::StoredSize(reader.size()));
         benchmark::DoNotOptimize(reader.read());
     }
-    processor.report(state);
+    usage.report(state);
     ReportPeak(peak, state);
 }
 BENCHMARK(BM_BareScaledDecode)->ArgName("photo")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
@@ -198,9 +198,9 @@ const std::string& Dot()
 // decoder costs the machine in all.
 void BM_DecoderFromSpawnToReply(benchmark::State& state)
 {
-    const ProcessorTime processor;
+    const ProcessUsage usage;
     for (auto _ : state) benchmark::DoNotOptimize(decoder::ReadPictureFile(Dot(), decoder::Origin::Player));
-    processor.report(state);
+    usage.report(state);
 }
 BENCHMARK(BM_DecoderFromSpawnToReply)->Unit(benchmark::kMillisecond);
 
