@@ -45,6 +45,26 @@ inline Bytes DenseSong(std::size_t bytes)
     return file;
 }
 
+// A song of about `bytes` bytes whose first tick holds `events` controller
+// changes over the sixteen channels, in a track before the dense song's
+// tracks: every note of the first tick comes after the flood.
+inline Bytes FloodAtFirstTick(std::size_t bytes, int events)
+{
+    Bytes body;
+    for (int i = 0; i < events; ++i) {
+        const auto channel = static_cast<std::uint8_t>(i % 16);
+        Append(body, testsupport::MidiEvent(0, {static_cast<std::uint8_t>(0xb0 | channel), static_cast<std::uint8_t>(i % 2 ? 7 : 10),
+                                               static_cast<std::uint8_t>(64 + i % 40)}));
+    }
+    Append(body, testsupport::MidiEvent(0, {0xff, 0x2f, 0}));
+    Bytes dense = DenseSong(bytes - body.size());
+    Bytes file(dense.begin(), dense.begin() + 14);
+    file[11] = static_cast<std::uint8_t>(file[11] + 1);
+    AppendTrack(file, body);
+    file.insert(file.end(), dense.begin() + 14, dense.end());
+    return file;
+}
+
 // The costliest message a song can send, a General MIDI reset, `count` times
 // one tick apart, all due within the song's first step.
 inline Bytes ResetFlood(int count)

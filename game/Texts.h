@@ -50,6 +50,8 @@ inline constexpr const char* kPictureDialogTitle = SORATOPI_TEXT("soratopi", "�
 inline constexpr const char* kPictureUnreadable =
     SORATOPI_TEXT("soratopi", "読み込もうとしたファイルは読み込めません。別のファイルを読み込んでください。");
 inline constexpr const char* kSongFilter = SORATOPI_TEXT("soratopi", "Midiファイル(*.mid)|*.mid");
+// The second entry of both open dialogs' filters.
+inline constexpr const char* kAllFilesFilter = SORATOPI_TEXT("soratopi", "すべてのファイル(*.*)|*");
 inline constexpr const char* kSongDialogTitle = SORATOPI_TEXT("soratopi", "ＢＧＭの選択");
 // The help window's title, and its heading when the help file is missing.
 inline constexpr const char* kHelpTitle = SORATOPI_TEXT("soratopi", "ヘルプ");

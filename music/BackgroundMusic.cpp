@@ -4,6 +4,7 @@
 #include "music/SongCommands.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MenuItem.h"
+#include "platform/forms/OpenFilter.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DataFiles.h"
 #include "platform/system/PlainFile.h"
@@ -100,15 +101,21 @@ void BackgroundMusic::OnMnuBGMOFFClick()
 void BackgroundMusic::OnMnuSentakuClick()
 {
     forms::CommonDialog& dialog = controls_.CommonDialog1;
-    dialog.setFilter(game::Translated(game::texts::kSongFilter));
+    dialog.setFilter(forms::FilterListing(game::Translated(game::texts::kSongFilter), kSongSuffixes,
+                                          game::Translated(game::texts::kAllFilesFilter)));
     dialog.setDialogTitle(game::Translated(game::texts::kSongDialogTitle));
     dialog.setFileName("");
     dialog.showOpen();
-    if (dialog.fileName().empty()) return;
-    if (!sys::IsPlainFile(dialog.fileName())) return;
+    ChooseSong(dialog.fileName());
+}
+
+void BackgroundMusic::ChooseSong(const std::string& file)
+{
+    if (file.empty()) return;
+    if (!sys::IsPlainFile(file)) return;
     doEvents_();
-    PlayBgm(dialog.fileName());
-    state_.BgmFile = dialog.fileName();
+    PlayBgm(file);
+    state_.BgmFile = file;
 }
 
 void BackgroundMusic::PlayBgm(const std::string& file)
