@@ -7,4 +7,9 @@ namespace sys {
 // of the run; called once a burst of loading is over.
 void ReturnFreedMemory();
 
+// Makes the allocator map every large block on its own, so that freeing one
+// gives its pages straight back whenever and on whichever thread it is
+// freed: a replaced sound font's samples, a decoded photo. Called once at start.
+void ReturnLargeBlocksAtOnce();
+
 }  // namespace sys
