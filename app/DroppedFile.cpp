@@ -4,8 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "decoder/PictureSuffixes.h"
 #include "music/SongCommands.h"
-#include "platform/directx/PictureDisp.h"
 
 namespace app {
 namespace {
@@ -25,7 +25,7 @@ DroppedFile KindOfDrop(const std::vector<std::string>& files)
     suffix.erase(0, 1);
     std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return std::tolower(c); });
     if (Lists(music::kSongSuffixes, suffix)) return DroppedFile::Song;
-    if (Lists(dx::PictureDisp::FileSuffixes(), suffix)) return DroppedFile::Picture;
+    if (Lists(decoder::PictureSuffixes(), suffix)) return DroppedFile::Picture;
     return DroppedFile::Nothing;
 }
 

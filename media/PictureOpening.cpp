@@ -3,14 +3,15 @@
 #include <exception>
 
 #include "game/Board.h"
-#include "media/DirectXMedia.h"
 #include "game/Texts.h"
+#include "infrastructure/system/FreedMemory.h"
+#include "infrastructure/system/PlainFile.h"
+#include "media/DirectXMedia.h"
 #include "platform/directx/DirectDrawSurface7.h"
 #include "platform/directx/PictureDisp.h"
 #include "platform/forms/DialogBackend.h"
+#include "infrastructure/system/FileFilters.h"
 #include "platform/forms/OpenFilter.h"
-#include "platform/system/FreedMemory.h"
-#include "platform/system/PlainFile.h"
 
 namespace media {
 
@@ -46,7 +47,7 @@ std::string PictureOpening::AskForPicture()
 {
     forms::CommonDialog& dialog = w_.CommonDialog1;
     dialog.setFilter(forms::FilterListing(game::Translated(game::texts::kPictureFilter), dx::PictureDisp::FileSuffixes(),
-                                          game::Translated(game::texts::kAllFilesFilter)));
+                                          game::Translated(sys::kAllFilesFilter)));
     dialog.setDialogTitle(game::Translated(game::texts::kPictureDialogTitle));
     dialog.setFileName("");
     dialog.showOpen();

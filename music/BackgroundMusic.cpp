@@ -1,14 +1,15 @@
 #include "music/BackgroundMusic.h"
 
-#include "game/Texts.h"
+#include "infrastructure/system/Clock.h"
+#include "infrastructure/system/FileFilters.h"
+#include "infrastructure/system/DataFiles.h"
+#include "infrastructure/system/PlainFile.h"
+#include "infrastructure/system/ProgramFolder.h"
+#include "music/MusicTexts.h"
 #include "music/SongCommands.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/OpenFilter.h"
-#include "platform/system/Clock.h"
-#include "platform/system/DataFiles.h"
-#include "platform/system/PlainFile.h"
-#include "platform/system/ProgramFolder.h"
 
 namespace music {
 
@@ -101,9 +102,8 @@ void BackgroundMusic::OnMnuBGMOFFClick()
 void BackgroundMusic::OnMnuSentakuClick()
 {
     forms::CommonDialog& dialog = controls_.CommonDialog1;
-    dialog.setFilter(forms::FilterListing(game::Translated(game::texts::kSongFilter), kSongSuffixes,
-                                          game::Translated(game::texts::kAllFilesFilter)));
-    dialog.setDialogTitle(game::Translated(game::texts::kSongDialogTitle));
+    dialog.setFilter(forms::FilterListing(sys::Translated(texts::kSongFilter), kSongSuffixes, sys::Translated(sys::kAllFilesFilter)));
+    dialog.setDialogTitle(sys::Translated(texts::kSongDialogTitle));
     dialog.setFileName("");
     dialog.showOpen();
     ChooseSong(dialog.fileName());

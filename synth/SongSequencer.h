@@ -30,7 +30,7 @@ public:
     // of a flood before the next steps, in order, so no burst of events can
     // hold up the sound.
     static constexpr int kWorkPerStep = 256;
-    static constexpr int kMostWork = 16 * kWorkPerStep;
+    static constexpr int kMostWork = 8 * kWorkPerStep;
     // With every voice sounding, a note on costs the synthesiser some
     // sixteen times a controller change, and a system reset sixty-four.
     static constexpr int kNoteOnWork = 16;

@@ -4,7 +4,7 @@
 #include "game/BoardGeometry.h"
 #include "game/Texts.h"
 #include "media/PictureOpening.h"
-#include "platform/forms/FileFilter.h"
+#include "platform/forms/qt/FileFilter.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
 #include "tests/media/MediaFixture.h"
 #include "tests/support/ScriptedDialogs.h"
