@@ -26,11 +26,13 @@ public:
     static constexpr int kStepFrames = 64;
     // What the synthesiser may be given before each step, in units of its
     // cheapest events, saved up over quiet steps to at most kMostWork: a
-    // song's set-up of thousands of controllers goes at once, and the rest
-    // of a flood before the next steps, in order, so no burst of events can
-    // hold up the sound.
-    static constexpr int kWorkPerStep = 256;
-    static constexpr int kMostWork = 8 * kWorkPerStep;
+    // song's set-up of 64 tracks of 40 controllers goes at once, and the
+    // rest of a flood before the next steps, in order, so no burst of events
+    // can hold up the sound. A flood of 100,000 controllers is through in
+    // some 0.65 s; an output buffer of 16 steps holds at most some 6,200,
+    // under 20 ms of FluidSynth's time (bench/SongBench.cpp).
+    static constexpr int kWorkPerStep = 224;
+    static constexpr int kMostWork = 2816;
     // With every voice sounding, a note on costs the synthesiser some
     // sixteen times a controller change, and a system reset sixty-four.
     static constexpr int kNoteOnWork = 16;

@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
@@ -93,7 +94,8 @@ TEST_F(DropFileOnWindow, aFileThatIsNoPictureGivesTheMessageAndKeepsThePicture)
 }
 
 // Several files, a folder, a remote address, a file of another kind, or a
-// drop while a picture is being opened: nothing happens and nothing is said.
+// drop while a dialog is up or a picture is being opened: nothing happens
+// and nothing is said.
 TEST_F(DropFileOnWindow, ignoresEveryOtherDropInSilence)
 {
     const QString picture = QString::fromStdString(write(QStringLiteral("a.png"), QImage(300, 150, QImage::Format_RGB32), "PNG"));
@@ -114,6 +116,11 @@ TEST_F(DropFileOnWindow, ignoresEveryOtherDropInSilence)
         session.game().shellState().Running = false;
         Drop(session, Local({picture}));
         session.game().shellState().Running = true;
+        QDialog dialog(&session.game().view());
+        dialog.setModal(true);
+        dialog.show();
+        Drop(session, Local({picture}));
+        dialog.hide();
         EXPECT_EQ(session.s().PicWidth, width);
         EXPECT_EQ(session.game().musicState().BgmFile, song);
     });
