@@ -112,7 +112,7 @@ float Loudest(const std::vector<float>& sound)
 // Where FluidSynth's own player plays a song, the game plays it the same:
 // the same notes at the same times, whatever the format, running status,
 // tempo changes or crowd of events at one tick.
-TEST(FluidPlayerReference, theGamePlaysTheFirstSecondsAsFluidSynthsPlayerDoes)
+TEST(MusicAsFluidSynthsPlayerPlaysIt, theGamePlaysTheFirstSecondsAsFluidSynthsPlayerDoes)
 {
     if (!testsupport::HaveTestSoundFont()) GTEST_SKIP() << "no sound font at " << testsupport::TestSoundFont();
     const std::string font = testsupport::TestSoundFont();

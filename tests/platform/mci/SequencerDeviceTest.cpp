@@ -204,9 +204,9 @@ TEST_F(SequencerDeviceTest, refusesFilesItCannotPlay)
 // Every valid song plays through the device, however rare its form; a flood
 // of events at one tick only delays what follows it. Each on a device of
 // its own.
-class UnusualSongOnDevice : public SequencerDeviceTest, public ::testing::WithParamInterface<std::size_t> {};
+class SequencerDeviceUnusualSong : public SequencerDeviceTest, public ::testing::WithParamInterface<std::size_t> {};
 
-TEST_P(UnusualSongOnDevice, plays)
+TEST_P(SequencerDeviceUnusualSong, plays)
 {
     const auto songs = testsupport::UnusualSongs();
     const auto& [name, bytes] = songs.at(GetParam());
@@ -217,7 +217,7 @@ TEST_P(UnusualSongOnDevice, plays)
     EXPECT_EQ(factory.stream().refusal(), synth::SongRefusal::None) << name;
     EXPECT_EQ(send("close song"), 0) << name;
 }
-INSTANTIATE_TEST_SUITE_P(EveryValidSong, UnusualSongOnDevice, ::testing::Range<std::size_t>(0, testsupport::UnusualSongs().size()));
+INSTANTIATE_TEST_SUITE_P(EveryValidSong, SequencerDeviceUnusualSong, ::testing::Range<std::size_t>(0, testsupport::UnusualSongs().size()));
 
 // Songs far larger than any written by hand play: whether a song plays never
 // depends on its size or how long it took to read.
