@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 out="${1:-build/portal-dialogs}"
 mkdir -p "$out"
 
-packages="xdg-desktop-portal xdg-desktop-portal-gtk qt6-xdgdesktopportal-platformtheme dbus xvfb xdotool imagemagick"
+packages="xdg-desktop-portal xdg-desktop-portal-gtk qt6-xdgdesktopportal-platformtheme qt6-gtk-platformtheme dbus xvfb xdotool imagemagick"
 missing=""
 for package in $packages; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"
@@ -25,20 +25,19 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 sleep 1
 
-# The portal chooses its GTK back end for a GNOME session; Qt asks the portal
-# through its platform theme, as it does in a sandboxed or portal-first desktop.
-DISPLAY="$display" XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=xdgdesktopportal \
-  dbus-run-session -- sh -c '
-    ./build/soratopi & game=$!
-    sleep 6
-    xdotool search --sync --name "ソラトピース" windowactivate --sync >/dev/null 2>&1 || true
-    xdotool key ctrl+o; sleep 4
-    import -window root "$0/picture-dialog.png"
-    xdotool key Escape; sleep 2
-    xdotool search --name "ソラトピース" windowactivate >/dev/null 2>&1 || true
-    xdotool key alt+b; sleep 1; xdotool key Up Return; sleep 4
-    import -window root "$0/song-dialog.png"
-    xdotool key Escape; sleep 1
-    kill "$game" 2>/dev/null; wait "$game" 2>/dev/null || true
-  ' "$out"
+# The portal chooses its GTK back end for a GNOME session; Qt asks it through
+# its xdgdesktopportal platform theme (Qt 6.4 does so only inside a sandbox,
+# and shows its own dialog otherwise), or shows GTK's chooser itself through
+# its gtk3 theme. The dialog is opened with the game's button ピクチャ読み込み.
+for theme in xdgdesktopportal gtk3; do
+  DISPLAY="$display" XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME="$theme" \
+    dbus-run-session -- sh -c '
+      ./build/soratopi >/dev/null 2>&1 & game=$!
+      sleep 6
+      xdotool mousemove 650 573 click 1; sleep 6
+      import -window root "$0"
+      xdotool key Escape; sleep 1
+      kill "$game" 2>/dev/null; wait "$game" 2>/dev/null || true
+    ' "$out/picture-dialog-$theme.png" 2>/dev/null
+done
 echo "screenshots in $out"
