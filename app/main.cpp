@@ -8,14 +8,12 @@
 #include "app/QuietLibraries.h"
 #include "app/Soratopi.h"
 #include "infrastructure/system/DataFolder.h"
-#include "infrastructure/system/FreedMemory.h"
 #include "infrastructure/system/ProgramFolder.h"
 #include "platform/forms/qt/Fonts.h"
 #include "synth/SoundFont.h"
 
 int main(int argc, char** argv)
 {
-    sys::ReturnLargeBlocksAtOnce();
     app::QuietenLibraries();
     app::InstallQtMessageHandler();
     const app::CommandLine line = app::ParseCommandLine(app::ProgramArguments(argc, argv));

@@ -44,6 +44,10 @@ void SynthStream::load(const std::stop_token& stop, const std::vector<std::strin
     // The window's first frame comes first: the loading takes the cores
     // that the window's thread and the display leave over.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNiceness);
+    // From here on, the samples of every sound font and song go back to the
+    // system as soon as FluidSynth frees them; set only now, since start-up's
+    // own large blocks are fewer page faults when the heap keeps them.
+    sys::ReturnLargeBlocksAtOnce();
     makeSynthesiser(soundFonts);
     std::unique_lock lock(mutex_);
     const auto workCame = [this] { return hasWork(); };

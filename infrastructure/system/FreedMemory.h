@@ -9,7 +9,7 @@ void ReturnFreedMemory();
 
 // Makes the allocator map every large block on its own, so that freeing one
 // gives its pages straight back whenever and on whichever thread it is
-// freed: a replaced sound font's samples, a decoded photo. Called once at start.
+// freed, such as a replaced sound font's samples. Set once; it holds for the whole process.
 void ReturnLargeBlocksAtOnce();
 
 }  // namespace sys
