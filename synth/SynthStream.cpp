@@ -195,6 +195,7 @@ bool SynthStream::claim(std::string songPath)
 void SynthStream::release()
 {
     std::lock_guard lock(mutex_);
+    if (!silent()) fadeOut();
     claimed_ = false;
     ++claimNumber_;
     song_.reset();
@@ -227,7 +228,16 @@ void SynthStream::startSong()
 void SynthStream::pause()
 {
     std::lock_guard lock(mutex_);
-    if (state_.load() == State::Playing) state_.store(State::Paused);
+    if (state_.load() != State::Playing) return;
+    fadeOut();
+    state_.store(State::Paused);
+}
+
+// While the loading thread puts instruments in, the synthesiser cannot be
+// asked for sound: the song waits for them and nothing of it sounds.
+void SynthStream::fadeOut()
+{
+    if (synth_ && !loadingInstruments_) fade_.take(*synth_);
 }
 
 void SynthStream::resume()
@@ -252,6 +262,11 @@ void SynthStream::rewind()
 
 bool SynthStream::finished() const
 {
+    return !fade_.pending() && silent();
+}
+
+bool SynthStream::silent() const
+{
     switch (state_.load()) {
     case State::Playing:
         return false;
@@ -273,7 +288,9 @@ void SynthStream::render(float* out, int frames)
         ringing_.store(false);
         return;
     }
-    if (frames <= 0 || finished()) return;
+    if (frames <= 0) return;
+    fade_.mixInto(out, frames);
+    if (silent()) return;
     const State state = state_.load();
     float peak = 0.0f;
     if (state == State::Playing && sequencer_ && !startWaits_) {

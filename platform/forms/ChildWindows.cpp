@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include "platform/forms/CaptionBreak.h"
 #include "platform/forms/ClientArea.h"
 #include "platform/forms/Colors.h"
 #include "platform/forms/ControlRect.h"
@@ -88,7 +89,8 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
     painter.setFont(font());
     const QRect textRect = rect().adjusted(2, 2, -2, -2).translated(pressed ? 1 : 0, pressed ? 1 : 0);
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap,
+                     BrokenCaption(text(), painter.fontMetrics(), textRect.width()));
     if (hasFocus()) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
