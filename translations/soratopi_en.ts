@@ -129,7 +129,7 @@
     <message>
         <source>ソラトピースを起動できません。
 </source>
-        <translation>Soratopi cannot start.
+        <translation>Soratopi can&apos;t start.
 </translation>
     </message>
     <message>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>絵のファイルは一つだけ指定できます。</source>
-        <translation>Give only one picture file.</translation>
+        <translation>Give just one picture file.</translation>
     </message>
     <message>
         <source>ソラトピース (soratopi)</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>このステージの挑戦回数</source>
-        <translation>Your tries at this stage</translation>
+        <translation>How many tries you have had at this stage</translation>
     </message>
     <message>
         <source>正解率 %1</source>
