@@ -25,32 +25,40 @@ bool ClosesPhrase(char32_t c)
     return QStringView(u"、。，．）」』】：；！？").contains(QChar(static_cast<char16_t>(c)));
 }
 
-// The pieces a line may break between: words, single wide characters with
-// the marks that close them, and the blanks between.
+// What keeps a piece whole: a word in Latin letters, a katakana word, a
+// kanji compound. Kana between them may break anywhere.
+enum class Kind { Blank, Latin, Katakana, Kanji, Other };
+
+Kind KindOf(char32_t c)
+{
+    if (c == U' ') return Kind::Blank;
+    if (!IsWide(c)) return Kind::Latin;
+    if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F)) return Kind::Katakana;
+    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == 0x3005) return Kind::Kanji;
+    return Kind::Other;
+}
+
+// The pieces a line may break between: words, kana with the marks that close
+// them, and the blanks between.
 QStringList Pieces(const QString& text)
 {
     QStringList pieces;
     QString piece;
-    const auto flush = [&] {
-        if (!piece.isEmpty()) pieces << piece;
-        piece.clear();
-    };
+    Kind kind = Kind::Blank;
     for (const char32_t c : text.toUcs4()) {
         const QString character = QString::fromUcs4(&c, 1);
-        if (c == U' ') {
-            flush();
-            pieces << character;
-        } else if (ClosesPhrase(c)) {
-            piece += character;
-        } else if (IsWide(c)) {
-            flush();
-            piece = character;
-        } else {
-            if (!piece.isEmpty() && IsWide(piece.back().unicode())) flush();
-            piece += character;
+        const Kind next = KindOf(c);
+        const bool joins = ClosesPhrase(c) || (next == kind && next != Kind::Other && next != Kind::Blank);
+        if (!joins) {
+            if (!piece.isEmpty()) pieces << piece;
+            piece.clear();
+            kind = next;
         }
+        piece += character;
+        // Nothing but another closing mark joins what a mark has closed.
+        if (ClosesPhrase(c)) kind = Kind::Other;
     }
-    flush();
+    if (!piece.isEmpty()) pieces << piece;
     return pieces;
 }
 

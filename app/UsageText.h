@@ -9,7 +9,7 @@ namespace app {
 // What `--help` prints, laid out for a terminal by the columns each
 // character takes there: a Japanese character takes two. The names stand in
 // one column and their help wraps beside it; lines break between words and
-// between Japanese characters, never inside a word or a path, nor before a
+// between Japanese words, never inside a word or a path, nor before a
 // closing mark (、。）).
 struct UsageEntry {
     QString names;  // "-h, --help", "--language <言語>"

@@ -2,29 +2,39 @@
 
 #include <algorithm>
 
-#include "synth/Synthesiser.h"
-
 namespace synth {
 
-void FadeTail::take(Synthesiser& synth)
+void FadeTail::take(const Render& render)
 {
     if (pending()) return;
     samples_.fill(0.0f);
-    synth.renderInto(samples_.data(), audio::kFadeFrames);
-    for (int frame = 0; frame < audio::kFadeFrames; ++frame) {
-        for (int channel = 0; channel < audio::kChannels; ++channel)
-            samples_[static_cast<std::size_t>(frame * audio::kChannels + channel)] *= audio::FadeGain(frame);
-    }
+    render(samples_.data(), audio::kFadeFrames);
+    whole_.store(false);
     left_.store(audio::kFadeFrames);
 }
 
-void FadeTail::mixInto(float* out, int frames)
+void FadeTail::playOn()
+{
+    // Once the fade has been heard to its end, all of it plays again whole.
+    if (!pending()) left_.store(audio::kFadeFrames);
+    whole_.store(true);
+}
+
+int FadeTail::mixInto(float* out, int frames)
 {
     const int left = left_.load();
     const int count = std::min(frames, left);
-    const float* from = samples_.data() + static_cast<std::ptrdiff_t>(audio::kFadeFrames - left) * audio::kChannels;
-    for (int i = 0; i < count * audio::kChannels; ++i) out[i] += from[i];
+    const int first = audio::kFadeFrames - left;
+    const bool whole = whole_.load();
+    for (int frame = 0; frame < count; ++frame) {
+        const float gain = whole ? 1.0f : audio::FadeGain(first + frame);
+        for (int channel = 0; channel < audio::kChannels; ++channel) {
+            const auto i = static_cast<std::size_t>((first + frame) * audio::kChannels + channel);
+            out[frame * audio::kChannels + channel] += samples_[i] * gain;
+        }
+    }
     left_.store(left - count);
+    return whole ? count : 0;
 }
 
 }  // namespace synth

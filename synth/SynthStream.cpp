@@ -233,17 +233,29 @@ void SynthStream::pause()
     state_.store(State::Paused);
 }
 
+// The next 8 ms as the output would have them, the song's events in them too.
 // While the loading thread puts instruments in, the synthesiser cannot be
 // asked for sound: the song waits for them and nothing of it sounds.
 void SynthStream::fadeOut()
 {
-    if (synth_ && !loadingInstruments_) fade_.take(*synth_);
+    if (!synth_ || loadingInstruments_) return;
+    fade_.take([this](float* out, int frames) {
+        if (state_.load() == State::Playing && sequencer_ && !startWaits_) {
+            sequencer_->play(frames, *synth_, [&](int offset, int count) {
+                synth_->renderInto(out + static_cast<std::ptrdiff_t>(offset) * audio::kChannels, count);
+            });
+        } else {
+            synth_->renderInto(out, frames);
+        }
+    });
 }
 
 void SynthStream::resume()
 {
     std::lock_guard lock(mutex_);
-    if (state_.load() == State::Paused) state_.store(State::Playing);
+    if (state_.load() != State::Paused) return;
+    fade_.playOn();
+    state_.store(State::Playing);
 }
 
 void SynthStream::rewind()
@@ -289,8 +301,10 @@ void SynthStream::render(float* out, int frames)
         return;
     }
     if (frames <= 0) return;
-    fade_.mixInto(out, frames);
-    if (silent()) return;
+    const int played = fade_.mixInto(out, frames);
+    out += static_cast<std::ptrdiff_t>(played) * audio::kChannels;
+    frames -= played;
+    if (frames <= 0 || silent()) return;
     const State state = state_.load();
     float peak = 0.0f;
     if (state == State::Playing && sequencer_ && !startWaits_) {

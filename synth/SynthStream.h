@@ -61,7 +61,8 @@ public:
     // under it.
     void startSong();
     // Freezes the song and its sound where they are; resume() goes on from there.
-    // What sounded dies away over the next 8 ms of the output instead of being cut.
+    // What sounded dies away over the next 8 ms of the output instead of being
+    // cut; resumed, those 8 ms play whole first.
     void pause();
     void resume();
     // Stops the song and lets its notes go: nothing plays until the next startSong().

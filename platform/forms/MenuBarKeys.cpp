@@ -34,8 +34,10 @@ void ToggleMenuBarKeyboard(QMenuBar& menuBar)
     // Qt enters and leaves the mode on an Alt pressed and released alone, and
     // offers no other way in: F10 says exactly that to the menu bar.
     QWidget* window = menuBar.window();
-    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(window, &altDown);
+    for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+        QKeyEvent altDown(type, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(window, &altDown);
+    }
     QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &altUp);
 }

@@ -49,7 +49,8 @@ TEST(ManPage, everyOptionHasItsParagraphAndFilesNamesTheInstalledFolders)
     ASSERT_TRUE(install.waitForFinished(120000));
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
 
-    const PageCase cases[] = {{"man6/soratopi.6", "C.UTF-8", "FILES"}, {"ja/man6/soratopi.6", "ja_JP.UTF-8", "ファイル"}};
+    // Any UTF-8 locale renders both: a Japanese one may not be there.
+    const PageCase cases[] = {{"man6/soratopi.6", "C.UTF-8", "FILES"}, {"ja/man6/soratopi.6", "C.UTF-8", "ファイル"}};
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.page);
         QString page;
@@ -75,7 +76,7 @@ TEST(ManPage, everyOptionHasItsParagraphAndFilesNamesTheInstalledFolders)
         const qsizetype files = text.indexOf(QRegularExpression(QStringLiteral("\\n") + QString::fromUtf8(c.files) + QStringLiteral("\\n")));
         ASSERT_GE(files, 0) << text.toStdString();
         const QString section = text.mid(files, text.indexOf(QRegularExpression(QStringLiteral("\\n\\S")), files + 2) - files);
-        const QRegularExpression named(QStringLiteral("(/\\S+)"));
+        const QRegularExpression named(QStringLiteral("\\n {7}(/\\S+)"));
         int paths = 0;
         for (auto match = named.globalMatch(section); match.hasNext();) {
             const QString path = match.next().captured(1);

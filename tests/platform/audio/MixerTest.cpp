@@ -160,8 +160,9 @@ TEST(PcmVoice, playingAgainWhileItSoundsStartsItOver)
 }
 
 // A jingle cut mid-wave, by its own start or by its release, dies away in
-// 8 ms with no step between two samples larger than the sound's own: a loud
-// 440 Hz tone once clicked from ±0.6 to its start or to silence in one sample.
+// 8 ms with no step between two samples larger than the sound's own (or two
+// copies of it, while the start and the end sound together): a loud 440 Hz
+// tone once clicked from ±0.6 to its start or to silence in one sample.
 TEST(PcmVoice, aSoundCutWhileItPlaysDiesAwayWithoutAClick)
 {
     constexpr int kFrames = audio::kSampleRate;
@@ -184,7 +185,8 @@ TEST(PcmVoice, aSoundCutWhileItPlaysDiesAwayWithoutAClick)
             const auto part = Pull(mixer, 256);
             heard.insert(heard.end(), part.begin(), part.end());
         }
-        EXPECT_LE(LargestStep(heard), ownStep) << (restart ? "started over" : "released");
+        // Started over, the sound's start and its fading end sound together for 8 ms.
+        EXPECT_LE(LargestStep(heard), (restart ? 2 : 1) * ownStep) << (restart ? "started over" : "released");
         if (!restart) {
             EXPECT_EQ(Peak({heard.end() - 1024 * 2 + audio::kFadeFrames * 2, heard.end()}), 0.0f) << "silent after 8 ms";
             EXPECT_TRUE(voice->finished());

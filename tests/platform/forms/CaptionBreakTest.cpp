@@ -1,4 +1,5 @@
 #include <QFontMetrics>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "platform/forms/CaptionBreak.h"
