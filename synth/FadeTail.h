@@ -4,7 +4,7 @@
 #include <atomic>
 #include <functional>
 
-#include "platform/audio/FadeOut.h"
+#include "infrastructure/audio/FadeOut.h"
 
 namespace synth {
 

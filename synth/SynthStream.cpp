@@ -4,10 +4,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "platform/audio/AudioFormat.h"
+#include "infrastructure/audio/AudioFormat.h"
+#include "infrastructure/system/FreedMemory.h"
+#include "infrastructure/system/Threads.h"
 #include "synth/SongLoader.h"
-#include "platform/system/FreedMemory.h"
-#include "platform/system/Threads.h"
 
 namespace synth {
 namespace {

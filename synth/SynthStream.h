@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/Source.h"
+#include "infrastructure/audio/Source.h"
 #include "synth/FadeTail.h"
 #include "synth/MidiFile.h"
 #include "synth/SongLoader.h"

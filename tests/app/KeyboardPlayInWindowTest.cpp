@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/BoardGeometry.h"
-#include "platform/forms/HelpWindow.h"
-#include "platform/forms/KeyboardFrame.h"
-#include "platform/forms/QtDialogs.h"
+#include "platform/forms/qt/HelpWindow.h"
+#include "platform/forms/qt/KeyboardFrame.h"
+#include "platform/forms/qt/QtDialogs.h"
 #include "tests/support/GameSession.h"
 
 namespace {

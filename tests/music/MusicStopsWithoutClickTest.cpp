@@ -8,9 +8,9 @@
 
 #include "music/BackgroundMusic.h"
 #include "music/MciCommandPort.h"
-#include "platform/audio/AudioFormat.h"
-#include "platform/audio/FadeOut.h"
-#include "platform/audio/Mixer.h"
+#include "infrastructure/audio/AudioFormat.h"
+#include "infrastructure/audio/FadeOut.h"
+#include "infrastructure/audio/Mixer.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/mci/CommandInterpreter.h"
