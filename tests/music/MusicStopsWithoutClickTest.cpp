@@ -121,7 +121,11 @@ TEST_F(MusicStopsWithoutClick, everyStopOfTheMusicDiesAwayInTheNextTenMillisecon
         run(5, samples);
         const auto cut = samples.begin() + static_cast<std::ptrdiff_t>(before);
         const auto fiveMs = cut + audio::kSampleRate * 5 / 1000 * audio::kChannels;
+        const float stepAtStop = LargestStep(samples, before - audio::kChannels);
         EXPECT_LE(LargestStep(samples, before / 2), ownStep) << way.name << ": a click at the stop";
+        // The figures, in the test's XML report: the chord's own largest step and the stop's.
+        RecordProperty(std::string(way.name) + " chord step", std::to_string(ownStep));
+        RecordProperty(std::string(way.name) + " stop step", std::to_string(stepAtStop));
         EXPECT_GT(Peak(cut, fiveMs), loudest / 4) << way.name << ": the sound goes down, not out";
         if (!way.silentAfter) continue;
         const auto faded = cut + audio::kFadeFrames * audio::kChannels;

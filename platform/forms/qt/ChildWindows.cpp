@@ -92,8 +92,9 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap,
                      BrokenCaption(text(), painter.fontMetrics(), textRect.width()));
     if (hasFocus()) {
+        // Just inside the bevel, so a two-line caption stays within it.
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }
 
