@@ -95,15 +95,16 @@ TEST_F(MusicStopsWithoutClick, everyStopOfTheMusicDiesAwayInTheNextTenMillisecon
 {
     struct Way {
         const char* name;
+        const char* key;  // in the report
         std::function<void()> stop;
         bool silentAfter;  // a change of song goes on with the new song
     };
     // In an order where each leaves the music ready to be played again.
     const std::vector<Way> ways{
-        {"停止", [this] { music.OnMnuBGMOFFClick(); }, true},
-        {"song change", [this] { dialog.chosen = lateChord; music.OnMnuSentakuClick(); }, false},
-        {"quit", [this] { music.Shutdown(); }, true},
-        {"result", [this] { music.ResultPause(); }, true},
+        {"停止", "stop", [this] { music.OnMnuBGMOFFClick(); }, true},
+        {"song change", "song_change", [this] { dialog.chosen = lateChord; music.OnMnuSentakuClick(); }, false},
+        {"quit", "quit", [this] { music.Shutdown(); }, true},
+        {"result", "result", [this] { music.ResultPause(); }, true},
     };
     music.Start();
     for (const Way& way : ways) {
@@ -124,8 +125,8 @@ TEST_F(MusicStopsWithoutClick, everyStopOfTheMusicDiesAwayInTheNextTenMillisecon
         const float stepAtStop = LargestStep(samples, before - audio::kChannels);
         EXPECT_LE(LargestStep(samples, before / 2), ownStep) << way.name << ": a click at the stop";
         // The figures, in the test's XML report: the chord's own largest step and the stop's.
-        RecordProperty(std::string(way.name) + " chord step", std::to_string(ownStep));
-        RecordProperty(std::string(way.name) + " stop step", std::to_string(stepAtStop));
+        RecordProperty(std::string(way.key) + "_chord_step", std::to_string(ownStep));
+        RecordProperty(std::string(way.key) + "_stop_step", std::to_string(stepAtStop));
         EXPECT_GT(Peak(cut, fiveMs), loudest / 4) << way.name << ": the sound goes down, not out";
         if (!way.silentAfter) continue;
         const auto faded = cut + audio::kFadeFrames * audio::kChannels;
