@@ -119,7 +119,10 @@ TEST_F(KeyboardAndMenus, theMenuBarWalksItsThreeEntriesFromTheKeyboard)
     for (const Case& way : {Case{Qt::Key_F10, Qt::NoModifier}, Case{Qt::Key_Alt, Qt::AltModifier}}) {
         QWidget* button = view.widgetFor(w.CmdStart);
         button->setFocus();
+        const QRect gameEntry = view.menuBar()->actionGeometry(gameMenu());
+        const QImage unlit = view.menuBar()->grab(gameEntry).toImage();
         QTest::keyClick(button, way.enter, way.modifiers);
+        EXPECT_NE(view.menuBar()->grab(gameEntry).toImage(), unlit) << "the entry is seen lit";
         EXPECT_EQ(view.menuBar()->activeAction(), gameMenu()) << way.enter;
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "highlighted, not opened";
         std::vector<QAction*> visited;

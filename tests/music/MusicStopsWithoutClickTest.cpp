@@ -127,6 +127,9 @@ TEST_F(MusicStopsWithoutClick, everyStopOfTheMusicDiesAwayInTheNextTenMillisecon
         // The figures, in the test's XML report: the chord's own largest step and the stop's.
         RecordProperty(std::string(way.key) + "_chord_step", std::to_string(ownStep));
         RecordProperty(std::string(way.key) + "_stop_step", std::to_string(stepAtStop));
+        // What a cut would have dropped to nothing in one sample.
+        const float cutFrom = std::max(std::abs(samples[before - 2]), std::abs(samples[before - 1]));
+        RecordProperty(std::string(way.key) + "_level_at_stop", std::to_string(cutFrom));
         EXPECT_GT(Peak(cut, fiveMs), loudest / 4) << way.name << ": the sound goes down, not out";
         if (!way.silentAfter) continue;
         const auto faded = cut + audio::kFadeFrames * audio::kChannels;

@@ -70,14 +70,14 @@ inline Bytes ShortSong()
                          })});
 }
 
-// A loud, held chord on strings for three seconds, 1 ms a tick, after
+// A loud, held chord on flutes for three seconds, 1 ms a tick, after
 // `restMilliseconds` of silence.
 inline Bytes LoudChord(std::uint32_t restMilliseconds = 0)
 {
     return MidiFileBytes(0, 500,
                          {MidiTrack({
                              MidiEvent(0, {0xff, 0x51, 3, 0x07, 0xa1, 0x20}),
-                             MidiEvent(0, {0xc0, 48}),
+                             MidiEvent(0, {0xc0, 73}),
                              MidiEvent(restMilliseconds, {0x90, 60, 127}),
                              MidiEvent(0, {0x90, 64, 127}),
                              MidiEvent(0, {0x90, 67, 127}),
