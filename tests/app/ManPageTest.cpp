@@ -13,7 +13,12 @@
 // (a missing .TP) and FILES named a folder the package never installed.
 namespace {
 
-QString Rendered(const QString& page, const QString& locale)
+struct Page {
+    QString text;
+    QString warnings;  // groff's, as lintian asks for them
+};
+
+Page Rendered(const QString& page, const QString& locale)
 {
     QProcess man;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -23,10 +28,12 @@ QString Rendered(const QString& page, const QString& locale)
     environment.remove(QStringLiteral("MANPAGER"));
     environment.remove(QStringLiteral("PAGER"));
     man.setProcessEnvironment(environment);
-    man.start(QStringLiteral("man"), {QStringLiteral("-P"), QStringLiteral("cat"), QStringLiteral("-l"), page});
+    man.start(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-P"), QStringLiteral("cat"),
+                                      QStringLiteral("-l"), page});
     if (!man.waitForFinished(60000)) return {};
     // Bold and underlined letters come overstruck: keep the letters.
-    return QString::fromUtf8(man.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral(".\\x08")));
+    return {QString::fromUtf8(man.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral(".\\x08"))),
+            QString::fromUtf8(man.readAllStandardError())};
 }
 
 struct PageCase {
@@ -60,8 +67,10 @@ TEST(ManPage, everyOptionHasItsParagraphAndFilesNamesTheInstalledFolders)
             if (path.endsWith(QLatin1String("/share/man/") + QString::fromLatin1(c.page))) page = path;
         }
         ASSERT_FALSE(page.isEmpty()) << "installed";
-        const QString text = Rendered(page, QString::fromLatin1(c.locale));
+        const Page rendered = Rendered(page, QString::fromLatin1(c.locale));
+        const QString& text = rendered.text;
         ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(rendered.warnings.isEmpty()) << rendered.warnings.toStdString();
 
         // Each option starts a paragraph of its own: its name alone at the
         // paragraph's indent, and no other option's name inside its text.
