@@ -3,17 +3,6 @@
 #include <chrono>
 
 namespace sys {
-namespace {
-
-std::uint64_t SplitMix(std::uint64_t& state)
-{
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-}
-
-}  // namespace
 
 std::uint64_t WallSeedClock::reading() const
 {
@@ -25,14 +14,13 @@ ClockSeededRandom::ClockSeededRandom(const SeedClock& clock) : clock_(clock) {}
 
 void ClockSeededRandom::reseedFromClock()
 {
-    state_ ^= clock_.reading();
-    SplitMix(state_);
+    // The engine's next number carries the running state into the new seed.
+    engine_.seed(engine_() ^ clock_.reading());
 }
 
 double ClockSeededRandom::next()
 {
-    // The top 53 bits make every double in [0, 1) on the 2^-53 grid equally likely.
-    return static_cast<double>(SplitMix(state_) >> 11) * 0x1.0p-53;
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
 }
 
 int RandomPiece(RandomSource& random)

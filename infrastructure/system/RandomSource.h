@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace sys {
 
@@ -35,7 +36,7 @@ public:
 
 private:
     const SeedClock& clock_;
-    std::uint64_t state_ = 0x9E3779B97F4A7C15u;
+    std::mt19937_64 engine_;
 };
 
 // The piece offered next: the whole part of 16 times a draw.
