@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/QtTranslations.h"
+#include "app/UsageText.h"
 #include "game/Texts.h"
 
 namespace app {
@@ -30,12 +31,34 @@ CommandLine Answer(CommandLine line, Outcome outcome, const QString& text)
     return line;
 }
 
+// An option as the usage names it: "-h, --help", "--language <言語>".
+QString NamesOf(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names()) names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty()) text += QStringLiteral(" <") + option.valueName() + QLatin1Char('>');
+    return text;
+}
+
+// Qt's own usage counts characters, not the columns a terminal gives them:
+// the Japanese one came out of line and broke paths.
+QString Usage(const QString& program, const QList<QCommandLineOption>& options, const QString& picture)
+{
+    QList<UsageEntry> entries;
+    for (const QCommandLineOption& option : options) {
+        if (!(option.flags() & QCommandLineOption::HiddenFromHelp)) entries.append({NamesOf(option), option.description()});
+    }
+    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(program) + QLatin1Char(' ')
+                        + QCoreApplication::translate("QCommandLineParser", "[options]") + QStringLiteral(" [%1]").arg(picture);
+    return UsageText(usage, Text(texts::kUsageDescription), entries, {{picture, Text(texts::kUsagePictureHelp)}});
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(Text(texts::kUsageDescription));
     // Our own help and version options: Qt's bring untranslated texts and Qt's own extra options.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Text(texts::kUsageHelpHelp));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, Text(texts::kUsageVersionHelp));
@@ -45,9 +68,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     quitAfterFirstFrame.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption soundFont(QStringLiteral("soundfont"), Text(texts::kUsageSoundFontHelp),
                                        Text(texts::kUsageSoundFontValue));
-    parser.addOptions({help, version, language, soundFont, quitAfterFirstFrame});
+    const QList<QCommandLineOption> options{help, version, language, soundFont, quitAfterFirstFrame};
+    parser.addOptions(options);
     const QString picture = Text(texts::kUsagePicture);
-    parser.addPositionalArgument(picture, Text(texts::kUsagePictureHelp), QStringLiteral("[%1]").arg(picture));
+    const QString usage = Usage(arguments.value(0), options, picture);
 
     // "-x.png" is one unknown option, not five letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -57,17 +81,17 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(language)) {
         line.language = LanguageNamed(parser.value(language));
         if (!line.language) {
-            return Answer(line, Outcome::Mistake, Text(texts::kUsageUnknownLanguage) + '\n' + parser.helpText());
+            return Answer(line, Outcome::Mistake, Text(texts::kUsageUnknownLanguage) + '\n' + usage);
         }
     }
-    if (!understood) return Answer(line, Outcome::Mistake, parser.errorText() + '\n' + parser.helpText());
-    if (parser.isSet(help)) return Answer(line, Outcome::Help, parser.helpText());
+    if (!understood) return Answer(line, Outcome::Mistake, parser.errorText() + '\n' + usage);
+    if (parser.isSet(help)) return Answer(line, Outcome::Help, usage);
     if (parser.isSet(version)) {
         return Answer(line, Outcome::Version, Text(texts::kVersionName) + " " SORATOPI_VERSION "\n");
     }
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1) {
-        return Answer(line, Outcome::Mistake, Text(texts::kUsageOnePictureOnly) + '\n' + parser.helpText());
+        return Answer(line, Outcome::Mistake, Text(texts::kUsageOnePictureOnly) + '\n' + usage);
     }
     if (!pictures.isEmpty()) line.picture = pictures.front().toStdString();
     line.soundFont = parser.value(soundFont).toStdString();

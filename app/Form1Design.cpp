@@ -35,6 +35,12 @@ const char* const kBlankPointer = ":/design/blank-pointer.ico";
 // The stage badges carry words, so each language has its own pictures.
 const char* const kBeginnerBadge = SORATOPI_TEXT("soratopi", ":/design/stage-beginner.bmp");
 const char* const kAdvancedBadge = SORATOPI_TEXT("soratopi", ":/design/stage-advanced.bmp");
+// The attempt number stands centred in its label, as the design has it; a
+// language whose word after it joins the number ("2nd try") sets it "right",
+// against that word.
+const char* const kAttemptNumberPlace = SORATOPI_TEXT("soratopi", "centre");
+// So does the logo, which spells the game's name.
+const char* const kLogo = SORATOPI_TEXT("soratopi", ":/design/logo.bmp");
 
 void DesignLabel(forms::Label& label, float left, float top, float width, float height, forms::Color color,
                  Font font, Alignment alignment, bool autoSize, bool visible, const std::string& caption)
@@ -89,7 +95,7 @@ void DesignPictureBoxes(game::Form1& w)
     w.PicClear.setBackColor(0x000000FF);
     w.PicClear.setVisible(false);
     w.PicRogo.setBounds(424, 304, 200, 43);
-    w.PicRogo.setPicture(forms::LoadPicture(":/design/logo.bmp"));
+    w.PicRogo.setPicture(forms::LoadPicture(game::Translated(kLogo)));
     w.PicRogo.setVisible(false);
 }
 
@@ -102,7 +108,8 @@ void DesignImagesAndLabels(game::Form1& w)
     w.ImgJokyu.setVisible(false);
 
     const Font counter{15.75, true, true};
-    DesignLabel(w.Label9, 88, 17, 55, 21, kMagenta, counter, Alignment::Center, false, true, "");
+    const Alignment numberPlace = game::Translated(kAttemptNumberPlace) == "right" ? Alignment::Right : Alignment::Center;
+    DesignLabel(w.Label9, 88, 17, 55, 21, kMagenta, counter, numberPlace, false, true, "");
     DesignLabel(w.Label8, 144, 16, 45, 21, kBlack, Font{15.75, true, false}, Alignment::Left, true, true,
                 game::Translated(game::texts::kAttemptSuffix));
     DesignLabel(w.Label7, 456, 16, 47, 29, kMagenta, counter, Alignment::Center, false, true, " ");

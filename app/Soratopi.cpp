@@ -1,11 +1,13 @@
 #include "app/Soratopi.h"
 
 #include <QGuiApplication>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <thread>
 
 #include "app/DroppedFile.h"
 #include "app/GameWiring.h"
@@ -21,6 +23,9 @@ namespace app {
 namespace {
 
 constexpr std::uint32_t kSoundCheckMilliseconds = 500;
+// At quit: the longest the fading sounds may take, and what a sound device holds.
+constexpr auto kQuietWait = std::chrono::milliseconds(50);
+constexpr auto kDeviceHoldsAtMost = std::chrono::milliseconds(30);
 
 }  // namespace
 
@@ -122,7 +127,13 @@ int Soratopi::Run()
 
 void Soratopi::EndProgram()
 {
-    // Nothing is saved; the sound device is closed so the system hears no click.
+    // Nothing is saved. The music's last 8 ms die away, and the device plays
+    // what it holds, before it is closed: a cut would click.
+    const bool sounded = mixer_.sounding();
+    const auto until = std::chrono::steady_clock::now() + kQuietWait;
+    while (mixer_.sounding() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (sounded && output_->audible()) std::this_thread::sleep_for(kDeviceHoldsAtMost);
     output_.reset();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);

@@ -39,7 +39,16 @@ install(FILES ${SORATOPI_HELP_FILES} DESTINATION ${SORATOPI_INSTALL_GAMEDATADIR}
 install(FILES ${SORATOPI_QM_FILES} DESTINATION ${SORATOPI_INSTALL_GAMEDATADIR}/translations)
 install(FILES app/resources/desktop/${SORATOPI_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES app/resources/desktop/${SORATOPI_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES app/resources/desktop/soratopi.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The man pages, English and Japanese, name the folders as this build installs them.
+cmake_path(ABSOLUTE_PATH SORATOPI_INSTALL_GAMEDATADIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
+  NORMALIZE OUTPUT_VARIABLE SORATOPI_FULL_GAMEDATADIR)
+cmake_path(ABSOLUTE_PATH SORATOPI_INSTALL_HELPERDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
+  NORMALIZE OUTPUT_VARIABLE SORATOPI_FULL_HELPERDIR)
+set(SORATOPI_FULL_BINDIR "${CMAKE_INSTALL_FULL_BINDIR}")
+configure_file(app/resources/desktop/soratopi.6.in man/man6/soratopi.6 @ONLY)
+configure_file(app/resources/desktop/ja/soratopi.6.in man/ja/man6/soratopi.6 @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/man6/soratopi.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/ja/man6/soratopi.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6)
 foreach(size IN LISTS SORATOPI_ICON_SIZES)
   install(FILES app/resources/icons/soratopi-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${SORATOPI_APP_ID}.png)

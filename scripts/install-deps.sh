@@ -18,6 +18,8 @@ if [ "${1:-}" = "--tests" ]; then
   packages="$packages debhelper lintian blhc desktop-file-utils appstream"
   # clang and its runtimes build the sanitized tests and the fuzz targets (scripts/sanitize.sh).
   packages="$packages clang libclang-rt-14-dev"
+  # The man pages' test renders them as man shows them.
+  packages="$packages man-db groff-base"
   # The measuring scripts in bench/ run the game on an X server of their own.
   packages="$packages xvfb xdotool imagemagick"
 fi

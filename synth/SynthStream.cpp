@@ -178,6 +178,7 @@ bool SynthStream::claim(std::string songPath)
 void SynthStream::release()
 {
     std::lock_guard lock(mutex_);
+    if (!silent()) fadeOut();
     claimed_ = false;
     ++claimNumber_;
     song_.reset();
@@ -210,13 +211,34 @@ void SynthStream::startSong()
 void SynthStream::pause()
 {
     std::lock_guard lock(mutex_);
-    if (state_.load() == State::Playing) state_.store(State::Paused);
+    if (state_.load() != State::Playing) return;
+    fadeOut();
+    state_.store(State::Paused);
+}
+
+// The next 8 ms as the output would have them, the song's events in them too.
+// While the loading thread puts instruments in, the synthesiser cannot be
+// asked for sound: the song waits for them and nothing of it sounds.
+void SynthStream::fadeOut()
+{
+    if (!synth_ || loadingInstruments_) return;
+    fade_.take([this](float* out, int frames) {
+        if (state_.load() == State::Playing && sequencer_ && !startWaits_) {
+            sequencer_->play(frames, *synth_, [&](int offset, int count) {
+                synth_->renderInto(out + static_cast<std::ptrdiff_t>(offset) * audio::kChannels, count);
+            });
+        } else {
+            synth_->renderInto(out, frames);
+        }
+    });
 }
 
 void SynthStream::resume()
 {
     std::lock_guard lock(mutex_);
-    if (state_.load() == State::Paused) state_.store(State::Playing);
+    if (state_.load() != State::Paused) return;
+    fade_.playOn();
+    state_.store(State::Playing);
 }
 
 void SynthStream::rewind()
@@ -234,6 +256,11 @@ void SynthStream::rewind()
 }
 
 bool SynthStream::finished() const
+{
+    return !fade_.pending() && silent();
+}
+
+bool SynthStream::silent() const
 {
     switch (state_.load()) {
     case State::Playing:
@@ -256,7 +283,11 @@ void SynthStream::render(float* out, int frames)
         ringing_.store(false);
         return;
     }
-    if (frames <= 0 || finished()) return;
+    if (frames <= 0) return;
+    const int played = fade_.mixInto(out, frames);
+    out += static_cast<std::ptrdiff_t>(played) * audio::kChannels;
+    frames -= played;
+    if (frames <= 0 || silent()) return;
     const State state = state_.load();
     float peak = 0.0f;
     if (state == State::Playing && sequencer_ && !startWaits_) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "infrastructure/audio/Source.h"
+#include "synth/FadeTail.h"
 #include "synth/MidiFile.h"
 #include "synth/SongLoader.h"
 #include "synth/SongSequencer.h"
@@ -52,6 +53,7 @@ public:
     // no sound font loaded: nothing can play.
     bool claim(std::string songPath);
     // Stops the song, silences every channel and lets another device claim it.
+    // What sounded dies away over 8 ms, as at pause().
     void release();
 
     // Starts the song from its first event, with every channel as it was
@@ -59,6 +61,8 @@ public:
     // under it.
     void startSong();
     // Freezes the song and its sound where they are; resume() goes on from there.
+    // What sounded dies away over the next 8 ms of the output instead of being
+    // cut; resumed, those 8 ms play whole first.
     void pause();
     void resume();
     // Stops the song and lets its notes go: nothing plays until the next startSong().
@@ -97,6 +101,9 @@ private:
     // Begins the started song if it is read and has its instruments.
     void beginIfReady();
     bool hasInstruments(const MidiFile& song) const { return instruments_.covers(song.notes()); }
+    // Whether the synthesiser's own sound has ended, the fading tail aside.
+    bool silent() const;
+    void fadeOut();
 
     mutable std::mutex mutex_;
     std::condition_variable_any workWaits_;
@@ -124,6 +131,7 @@ private:
     // After the song stops advancing its last notes may still sound: rendered
     // until the first silent buffer.
     std::atomic<bool> ringing_{false};
+    FadeTail fade_;
     std::atomic<int> loads_{0};
     std::atomic<int> instrumentLoads_{0};
     std::vector<std::string> soundFonts_;  // until the loading starts

@@ -61,7 +61,7 @@ for badge in logo stage-beginner stage-advanced; do
     bmp24 "$WORK/$badge.png" "$RES/$badge.bmp"
     bmp24 "$WORK/$badge-2x.png" "$RES/$badge@2x.bmp"
 done
-for badge in stage-beginner stage-advanced; do
+for badge in logo stage-beginner stage-advanced; do
     draw "$badge-en" badges.py "${badge#stage-}" en
     bmp24 "$WORK/$badge-en.png" "$RES/$badge-en.bmp"
     bmp24 "$WORK/$badge-en-2x.png" "$RES/$badge-en@2x.bmp"

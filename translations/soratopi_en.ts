@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>もう一度</source>
-        <translation>Again</translation>
+        <translation>Try again</translation>
     </message>
     <message>
         <source>同じ絵で最初から</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>正解表示</source>
-        <translation>Answer</translation>
+        <translation>Show answer</translation>
     </message>
     <message>
         <source>終了</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>表示</source>
-        <translation>Show</translation>
+        <translation>Reveal</translation>
     </message>
     <message>
         <source>自動</source>
@@ -42,13 +42,13 @@
     <message numerus="yes">
         <source>回目</source>
         <translation>
-            <numerusform>try</numerusform>
-            <numerusform>tries</numerusform>
+            <numerusform>st try|nd try|rd try|th try</numerusform>
+            <numerusform>st try|nd try|rd try|th try</numerusform>
         </translation>
     </message>
     <message>
         <source>残り&#x3000;&#x3000;&#x3000;パネル</source>
-        <translation>Still         to go</translation>
+        <translation>                left</translation>
     </message>
     <message>
         <source>初級ステージ</source>
@@ -60,19 +60,19 @@
     </message>
     <message>
         <source>あと一歩！！</source>
-        <translation>So close!!</translation>
+        <translation>So close!</translation>
     </message>
     <message>
         <source>残念！！</source>
-        <translation>Too bad!!</translation>
+        <translation>Not quite!</translation>
     </message>
     <message>
         <source>もうひとがんばり！！</source>
-        <translation>Keep trying!!</translation>
+        <translation>Keep at it!</translation>
     </message>
     <message>
         <source>努力が<byte value="xd"/>足りません！！</source>
-        <translation>Not enough<byte value="xd"/>effort!!</translation>
+        <translation>Better luck<byte value="xd"/>next time!</translation>
     </message>
     <message>
         <source>ゲーム</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>曲の選択</source>
-        <translation>Choose song...</translation>
+        <translation>Choose song…</translation>
     </message>
     <message>
         <source>ヘルプ</source>
@@ -104,19 +104,19 @@
     </message>
     <message>
         <source>ピクチャファイル(*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif</source>
-        <translation>Picture files(*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif</translation>
+        <translation>Picture files (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif</translation>
     </message>
     <message>
         <source>ピクチャの読み込み</source>
-        <translation>Open picture</translation>
+        <translation>Open Picture</translation>
     </message>
     <message>
         <source>読み込もうとしたファイルは読み込めません。別のファイルを読み込んでください。</source>
-        <translation>The file cannot be read. Please open another file.</translation>
+        <translation>That file can&apos;t be opened as a picture. Please choose another one.</translation>
     </message>
     <message>
         <source>Midiファイル(*.mid)|*.mid</source>
-        <translation>MIDI files(*.mid)|*.mid</translation>
+        <translation>MIDI files (*.mid)|*.mid</translation>
     </message>
     <message>
         <source>すべてのファイル(*.*)|*</source>
@@ -124,16 +124,16 @@
     </message>
     <message>
         <source>ＢＧＭの選択</source>
-        <translation>Choose music</translation>
+        <translation>Choose Song</translation>
     </message>
     <message>
         <source>ヘルプファイルが見つかりません</source>
-        <translation>Help file not found</translation>
+        <translation>Can&apos;t find the help file</translation>
     </message>
     <message>
         <source>ソラトピースを起動できません。
 </source>
-        <translation>Soratopi cannot start.
+        <translation>Soratopi can&apos;t start.
 </translation>
     </message>
     <message>
@@ -142,11 +142,11 @@
     </message>
     <message>
         <source>このファイルを読み込めません。</source>
-        <translation>This file cannot be read.</translation>
+        <translation>This file can&apos;t be read.</translation>
     </message>
     <message>
         <source>画面と音の準備ができませんでした。</source>
-        <translation>The screen and the sound could not be set up.</translation>
+        <translation>Couldn&apos;t set up the display and sound.</translation>
     </message>
     <message>
         <source>ソラトピース: ウィンドウを開く画面に接続できません (DISPLAY と QT_QPA_PLATFORM を確かめてください)。
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>ソラトピース — 見えないピースで絵を組み立てるジグソーパズル</source>
-        <translation>Soratopi — a jigsaw puzzle put together with pieces you cannot see</translation>
+        <translation>Soratopi — a jigsaw puzzle you solve without seeing the pieces</translation>
     </message>
     <message>
         <source>絵</source>
@@ -164,15 +164,15 @@
     </message>
     <message>
         <source>最初のパズルにする絵のファイル (BMP, JPEG, GIF など)</source>
-        <translation>The picture file of the first puzzle (BMP, JPEG, GIF and more)</translation>
+        <translation>Picture to play with first (BMP, JPEG, GIF and more)</translation>
     </message>
     <message>
         <source>使い方を表示して終わります。</source>
-        <translation>Shows this usage and ends.</translation>
+        <translation>Show this help and exit.</translation>
     </message>
     <message>
         <source>バージョンを表示して終わります。</source>
-        <translation>Shows the version and ends.</translation>
+        <translation>Show the version and exit.</translation>
     </message>
     <message>
         <source>言語</source>
@@ -180,15 +180,15 @@
     </message>
     <message>
         <source>遊ぶ言語: ja (日本語) か en (英語)。ふだんはデスクトップの言語に従います。</source>
-        <translation>The language to play in: ja (Japanese) or en (English). Otherwise the desktop&apos;s language decides.</translation>
+        <translation>Language to play in: en (English) or ja (Japanese). By default, your desktop&apos;s language.</translation>
     </message>
     <message>
         <source>言語は ja か en で指定してください。</source>
-        <translation>Give the language as ja or en.</translation>
+        <translation>The language must be en or ja.</translation>
     </message>
     <message>
         <source>絵のファイルは一つだけ指定できます。</source>
-        <translation>Only one picture file can be given.</translation>
+        <translation>Give just one picture file.</translation>
     </message>
     <message>
         <source>ソラトピース (soratopi)</source>
@@ -196,19 +196,19 @@
     </message>
     <message>
         <source>置いたパネルを表示して採点します</source>
-        <translation>Shows the pieces on the board and scores them</translation>
+        <translation>Reveals the pieces on the board and scores them</translation>
     </message>
     <message>
         <source>残りのパネルを空いたマスに自動で置きます</source>
-        <translation>Puts the remaining pieces into the free cells</translation>
+        <translation>Puts the remaining pieces into the empty cells</translation>
     </message>
     <message>
         <source>絵を読み込みます。上級ステージで失敗したあとは正解を表示します</source>
-        <translation>Opens a picture. After a miss at the hard stage, shows the answer</translation>
+        <translation>Opens a picture. After a miss on the Hard stage, shows the answer</translation>
     </message>
     <message>
         <source>このステージをもう一度遊びます。ゲームクリアのあとは同じ絵で最初から遊びます</source>
-        <translation>Plays this stage again. After the game is cleared, starts over with the same picture</translation>
+        <translation>Plays this stage again. After you clear the game, starts over with the same picture</translation>
     </message>
     <message>
         <source>ゲームを終了します</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>パネルを置く 4 × 4 のマス。置いたパネルは表示するまで見えません</source>
-        <translation>The 4 × 4 cells for the pieces. A piece put here stays unseen until shown</translation>
+        <translation>The 4 × 4 board. Pieces you put here stay hidden until you reveal them</translation>
     </message>
     <message>
         <source>ソラトピース ロゴ</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>ゲームクリアのしるし</source>
-        <translation>The sign of a cleared game</translation>
+        <translation>Shown when you clear the game</translation>
     </message>
     <message>
         <source>残り %1 パネル</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>まだ置いていないパネルの数</source>
-        <translation>The number of pieces not yet put on the board</translation>
+        <translation>Pieces not yet on the board</translation>
     </message>
     <message>
         <source>%1 回目</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>このステージの挑戦回数</source>
-        <translation>The number of tries at this stage</translation>
+        <translation>How many tries you have had at this stage</translation>
     </message>
     <message>
         <source>正解率 %1</source>
@@ -252,11 +252,11 @@
     </message>
     <message>
         <source>正しいマスに置いたパネルの数と正解率</source>
-        <translation>The pieces in their right cells, and their share</translation>
+        <translation>Pieces in the right place, and the percentage</translation>
     </message>
     <message>
         <source>結果のひとこと</source>
-        <translation>A word on the result</translation>
+        <translation>Comment on your result</translation>
     </message>
     <message>
         <source>Soratopi.hlp</source>
@@ -287,12 +287,20 @@
         <translation>:/design/stage-advanced-en.bmp</translation>
     </message>
     <message>
+        <source>centre</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>:/design/logo.bmp</source>
+        <translation>:/design/logo-en.bmp</translation>
+    </message>
+    <message>
         <source>ファイル</source>
         <translation>file</translation>
     </message>
     <message>
         <source>音楽に使う General MIDI のサウンドフォント (SF2, SF3)。指定がなければ SDL_SOUNDFONTS の一覧、/usr/share/sounds/sf2/default-GM.sf2、/usr/share/sounds/sf3/default-GM.sf3、FluidSynth の既定の順に、読めるものを使います。</source>
-        <translation>The General MIDI sound font (SF2, SF3) for the music. Without it, the first that loads of the SDL_SOUNDFONTS list, /usr/share/sounds/sf2/default-GM.sf2, /usr/share/sounds/sf3/default-GM.sf3 and FluidSynth&apos;s default.</translation>
+        <translation>General MIDI sound font (SF2 or SF3) for the music. By default, the first that loads of: the files in SDL_SOUNDFONTS, /usr/share/sounds/sf2/default-GM.sf2, /usr/share/sounds/sf3/default-GM.sf3, FluidSynth&apos;s own default.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "platform/directx/DirectSoundBuffer.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "infrastructure/audio/Mixer.h"
 #include "infrastructure/audio/PcmVoice.h"
@@ -34,6 +36,14 @@ bool DirectSoundBuffer::IsPlaying() const { return voice_ && voice_->playing(); 
 void DirectSoundBuffer::release()
 {
     if (!voice_) return;
+    // A jingle released while it sounds dies away first: a cut would click.
+    if (voice_->playing()) {
+        voice_->fadeOut();
+        constexpr auto kFadeWait = std::chrono::milliseconds(50);
+        const auto until = std::chrono::steady_clock::now() + kFadeWait;
+        while (!voice_->finished() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     mixer_.remove(*voice_);
     voice_.reset();
 }

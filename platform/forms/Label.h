@@ -4,7 +4,7 @@
 
 namespace forms {
 
-enum class Alignment { Left, Center };
+enum class Alignment { Left, Center, Right };
 
 // Text painted as part of the form with a transparent background; not a window.
 class Label final : public Control {

@@ -6,8 +6,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
+#include <set>
 #include <unistd.h>
 
+#include "app/UsageText.h"
 #include "game/Texts.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
 
@@ -136,7 +138,7 @@ TEST(CommandLine, speaksTheDesktopsLanguageOrTheOneAskedFor)
 {
     const QString japaneseUsage = R"(使い方: .*soratopi \[オプション\] \[絵\]\n(.*\n)*  --language <言語> +遊ぶ言語: .*\n(.*\n)*)";
     const QString englishUsage =
-        R"(Usage: .*soratopi \[options\] \[picture\]\n(.*\n)*  --language <language> +The language to play in: .*\n(.*\n)*)";
+        R"(Usage: .*soratopi \[options\] \[picture\]\n(.*\n)*  --language <language> +Language to play in: .*\n(.*\n)*)";
     const QString englishNoDisplay =
         QRegularExpression::escape(QStringLiteral("Soratopi: cannot connect to a display to open the window "
                                                   "(check DISPLAY and QT_QPA_PLATFORM).\n"));
@@ -160,6 +162,32 @@ TEST(CommandLine, speaksTheDesktopsLanguageOrTheOneAskedFor)
         {"en, a quiet start", {"--quit-after-first-frame"}, Desktop("en_US.UTF-8"), 0, "", ""},
     };
     RunCases(cases);
+}
+
+// The usage in a terminal: each option's help starts in one column and
+// wraps beside it within 80 columns, counting a Japanese character as two;
+// no path is broken. Qt's own usage counted characters: the Japanese help
+// ran out of line and broke a path in two.
+TEST(CommandLine, theUsageKeepsItsColumnsAndItsPathsInEveryLanguage)
+{
+    const char* paths[] = {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3"};
+    for (const char* language : {"ja", "en"}) {
+        SCOPED_TRACE(language);
+        const Result result = RunProgram({QStringLiteral("--language"), QString::fromLatin1(language), QStringLiteral("--help")}, {});
+        ASSERT_EQ(result.status, 0);
+        const QStringList lines = result.out.split(QLatin1Char('\n'));
+        std::set<int> helpColumns;
+        for (const QString& line : lines) {
+            if (!line.contains(QLatin1String("soratopi [")))
+                EXPECT_LE(app::DisplayWidth(line), app::kTerminalColumns) << line.toStdString();
+            if (!line.startsWith(QLatin1String("  -"))) continue;
+            qsizetype help = line.indexOf(QLatin1String("  "), 2);
+            while (help >= 0 && help < line.size() && line[help] == QLatin1Char(' ')) ++help;
+            helpColumns.insert(app::DisplayWidth(line.left(help)));
+        }
+        EXPECT_EQ(helpColumns.size(), 1u) << "every option's help starts in one column";
+        for (const char* path : paths) EXPECT_TRUE(result.out.contains(QString::fromLatin1(path))) << path;
+    }
 }
 
 // Under a low limit on processes the game cannot start every thread it

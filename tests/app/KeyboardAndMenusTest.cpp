@@ -105,6 +105,75 @@ TEST_F(KeyboardAndMenus, menuKeysRunTheirCommandsAndF10OpensTheGameMenu)
     EXPECT_EQ(view.menuBar()->activeAction(), gameMenu());
 }
 
+// The menu bar from the keyboard: F10 or Alt alone highlight ゲーム without
+// opening it; ← and → visit all three entries, the bare ヘルプ too, and wrap.
+// Once Enter ran ヘルプ from the highlighted bar, the hand's keys in the form
+// had taken the Enter as a drop into the tray.
+TEST_F(KeyboardAndMenus, theMenuBarWalksItsThreeEntriesFromTheKeyboard)
+{
+    QAction* help = view.menuBar()->actions().at(2);
+    struct Case {
+        Qt::Key enter;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& way : {Case{Qt::Key_F10, Qt::NoModifier}, Case{Qt::Key_Alt, Qt::AltModifier}}) {
+        QWidget* button = view.widgetFor(w.CmdStart);
+        button->setFocus();
+        const QRect gameEntry = view.menuBar()->actionGeometry(gameMenu());
+        const QImage unlit = view.menuBar()->grab(gameEntry).toImage();
+        QTest::keyClick(button, way.enter, way.modifiers);
+        EXPECT_NE(view.menuBar()->grab(gameEntry).toImage(), unlit) << "the entry is seen lit";
+        EXPECT_EQ(view.menuBar()->activeAction(), gameMenu()) << way.enter;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "highlighted, not opened";
+        std::vector<QAction*> visited;
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited.push_back(view.menuBar()->activeAction());
+        }
+        EXPECT_EQ(visited, (std::vector<QAction*>{bgmMenu(), help, gameMenu(), help, bgmMenu()}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(view.menuBar()->activeAction(), nullptr) << "Esc leaves the menu bar";
+        EXPECT_EQ(QApplication::focusWidget(), button) << "and gives the keyboard back";
+    }
+}
+
+// Enter and Space run the highlighted ヘルプ; ↓ opens a menu and Enter runs
+// its entry. No key of the way there reaches the form.
+TEST_F(KeyboardAndMenus, theKeyboardRunsHelpAndMenuEntriesAndTheFormHearsNone)
+{
+    std::vector<int> formKeys;
+    w.form.onKeyDown = [&formKeys](int& keyCode, int) { formKeys.push_back(keyCode); };
+    std::vector<std::string> ran;
+    for (forms::MenuItem* item : {&w.MnuHelp, &w.MnuBGMOFF})
+        item->onClick = [&ran, item] { ran.push_back(item->name()); };
+    QWidget* button = view.widgetFor(w.CmdStart);
+    const auto typeInMenus = [](std::initializer_list<Qt::Key> keys) {
+        for (Qt::Key key : keys) {
+            QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                                : QApplication::focusWidget();
+            QTest::keyClick(target, key);
+        }
+    };
+
+    for (Qt::Key run : {Qt::Key_Return, Qt::Key_Space}) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_F10);
+        typeInMenus({Qt::Key_Left, run});
+        EXPECT_EQ(view.menuBar()->activeAction(), nullptr) << "running a command leaves the menu bar";
+    }
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_F10);
+    typeInMenus({Qt::Key_Right, Qt::Key_Down});
+    ASSERT_EQ(QApplication::activePopupWidget(), bgmMenu()->menu()) << "↓ opens the highlighted menu";
+    typeInMenus({Qt::Key_Down, Qt::Key_Return});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    EXPECT_EQ(ran, (std::vector<std::string>{"MnuHelp", "MnuHelp", "MnuBGMOFF"}));
+    EXPECT_TRUE(formKeys.empty()) << formKeys.size() << " keys reached the form, the first " << formKeys.front();
+    QTest::keyClick(button, Qt::Key_Left);
+    EXPECT_EQ(formKeys, std::vector<int>{37}) << "out of the menu bar, the form hears its keys again";
+}
+
 // The hand's keys stay with the form; every other key goes on to the focused button.
 TEST_F(KeyboardAndMenus, keysTheFormTakesNeverReachTheFocusedButton)
 {

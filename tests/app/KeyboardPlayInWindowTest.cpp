@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/BoardGeometry.h"
+#include "platform/forms/qt/HelpWindow.h"
 #include "platform/forms/qt/KeyboardFrame.h"
+#include "platform/forms/qt/QtDialogs.h"
 #include "tests/support/GameSession.h"
 
 namespace {
@@ -109,6 +111,32 @@ TEST(KeyboardPlayInWindow, theFrameNeverShowsAHiddenPieceAndGoesWithTheMouse)
         EXPECT_FALSE(w.form.keyboardFrame());
         const QRect ring = PlaceRect(game::CellOrigin(5, w.Pic1, s.CellWidth, s.CellHeight), s).adjusted(-1, -1, 1, 1);
         EXPECT_EQ(Seen(session).copy(ring), before.copy(ring)) << "the mouse is back: no frame";
+    });
+    session.run();
+}
+
+// F10, ← and Enter ran nothing from the menu bar: the Enter reached the
+// hand, which picked up the tray's first piece (it vanished). Now it opens
+// the help, and the tray stays as it was.
+TEST(KeyboardPlayInWindow, enterOnHelpInTheMenuBarOpensTheHelpAndTheTrayStaysAsItWas)
+{
+    GameSession session;
+    game::Form1& w = session.w();
+    game::GameState& s = session.s();
+    session.thenActivate();
+    session.thenDo([&] {
+        session.type(Qt::Key_F10);
+        session.type(Qt::Key_Left);
+        session.type(Qt::Key_Return);
+    });
+    session.then([&] {
+        const forms::HelpWindow* help = session.game().view().dialogs().helpWindow();
+        return help && help->isVisible();
+    });
+    session.thenDo([&] {
+        EXPECT_NE(w.form.mousePointer(), forms::kCustomPointer) << "no piece is carried";
+        for (int n = 0; n < game::kPieces; ++n) EXPECT_TRUE(s.PieceShown[n]) << n;
+        EXPECT_EQ(s.PlacedCount, 0);
     });
     session.run();
 }

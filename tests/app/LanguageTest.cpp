@@ -32,7 +32,7 @@ TEST(Language, followsTheDesktopWhereTheGameSpeaksItsLanguageAndJapaneseElsewher
     const LanguageCase cases[] = {
         {"ja_JP", Language::Japanese, "回目", "残り　　　パネル", "正解率", "ゲーム", "あと一歩！！",
          "data\\初級クリア(1).bmp"},
-        {"en_US", Language::English, "tries", "Still         to go", "Score", "Game", "So close!!",
+        {"en_US", Language::English, "nd try", "                left", "Score", "Game", "So close!",
          "data\\EasyClear(1).bmp"},
         {"C", Language::Japanese, "回目", "残り　　　パネル", "正解率", "ゲーム", "あと一歩！！",
          "data\\初級クリア(1).bmp"},
@@ -71,15 +71,19 @@ TEST(Language, takesTheFirstOfTheDesktopsLanguagesThatTheGameSpeaks)
     }
 }
 
-// The attempt counter's words follow the count where the language has plurals.
+// The attempt counter's words follow the count: in English, an ordinal.
 TEST(Language, countsTriesInTheWordsOfTheCount)
 {
     const testing_support::GameLanguage english(Language::English);
     testing_support::DesignedForm1 w;
-    game::ShowTryCount(w, 1);
-    EXPECT_EQ(w.Label9.caption() + " " + w.Label8.caption(), " 1 try");
-    game::ShowTryCount(w, 3);
-    EXPECT_EQ(w.Label9.caption() + " " + w.Label8.caption(), " 3 tries");
+    const std::pair<int, const char*> cases[] = {
+        {1, " 1st try"},   {2, " 2nd try"},   {3, " 3rd try"},   {4, " 4th try"},     {11, " 11th try"},
+        {12, " 12th try"}, {13, " 13th try"}, {21, " 21st try"}, {102, " 102nd try"}, {111, " 111th try"},
+    };
+    for (const auto& [count, shown] : cases) {
+        game::ShowTryCount(w, count);
+        EXPECT_EQ(w.Label9.caption() + w.Label8.caption(), shown);
+    }
 }
 
 }  // namespace

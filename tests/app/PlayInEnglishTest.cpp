@@ -106,12 +106,12 @@ TEST(PlayInEnglish, aRoundToItsResultShowsOnlyEnglishThatFits)
     session.then([] { return true; });
     session.thenDo([&] {
         EXPECT_EQ(w.Label2.caption(), " 0/16 = 0%") << "the score keeps its numbers";
-        EXPECT_EQ(w.Label4.caption(), "Not enough\reffort!!");
+        EXPECT_EQ(w.Label4.caption(), "Better luck\rnext time!");
         ExpectEnglishThatFits(w, "at the result");
         session.click(w.CmdMoitido);
     });
     session.thenDo([&] {
-        EXPECT_EQ(w.Label9.caption() + " " + w.Label8.caption(), " 2 tries");
+        EXPECT_EQ(w.Label9.caption() + w.Label8.caption(), " 2nd try");
         ExpectEnglishThatFits(w, "at the second try");
     });
     session.run();

@@ -386,10 +386,10 @@ TEST(DataFiles, helpStartsWithTheOverviewAndNumbersEveryTopicOnce)
           "正解表示", "同じ絵で最初から", "別の絵で最初から", "M キー", "再生", "停止", "曲の選択",
           "ピクチャ読み込み", "BMP", "JPEG", "GIF"}},
         {"help/Soratopi_en.hlp",
-         {"Easy", "Hard", "Show"},
-         {"Auto", "So close!!", "Too bad!!", "Keep trying!!", "Not enough effort!!", "Again", "Restart this stage",
-          "Answer", "Same picture", "New picture", "M key", "Play", "Stop", "Choose song...", "Open picture", "BMP",
-          "JPEG", "GIF"}},
+         {"Easy", "Hard", "Reveal"},
+         {"Auto", "So close!", "Not quite!", "Keep at it!", "Better luck next time!", "Try again",
+          "Restart this stage", "Show answer", "Same picture", "New picture", "<b>M</b>", "Play", "Stop",
+          "Choose song…", "Open picture", "1st try", "left", "BMP", "JPEG", "GIF"}},
     };
     for (const HelpCase& c : cases) {
         SCOPED_TRACE(c.file);

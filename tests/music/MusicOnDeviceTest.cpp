@@ -129,11 +129,13 @@ TEST_F(MusicOnDeviceTest, theSoundFontIsLoadedOnceHoweverOftenTheMusicIsOpened)
         music.OnMnuSentakuClick();
         EXPECT_GE(run(5).front(), kAudible) << "a chosen song starts at once, round " << round;
         music.OnMnuBGMOFFClick();
+        run(1);  // the song dies away within its first 10 ms
         EXPECT_TRUE(Silent(run(5)));
         music.OnMnuBGMONClick();
         EXPECT_GE(run(5).front(), kAudible) << "再生 starts the song again, round " << round;
         music.ResultPause();
-        EXPECT_TRUE(Silent(run(20))) << "closing silences the song at once";
+        run(1);
+        EXPECT_TRUE(Silent(run(20))) << "closing silences the song within 10 ms";
         std::vector<float> pause;
         while (music.state().BgmResumePending && pause.size() < 300) pause.push_back(run(1).front());
         EXPECT_TRUE(Silent(pause)) << "nothing sounds until the result's pause is over";

@@ -70,6 +70,26 @@ inline Bytes ShortSong()
                          })});
 }
 
+// A loud, held chord on flutes for three seconds, 1 ms a tick, after
+// `restMilliseconds` of silence.
+inline Bytes LoudChord(std::uint32_t restMilliseconds = 0)
+{
+    return MidiFileBytes(0, 500,
+                         {MidiTrack({
+                             MidiEvent(0, {0xff, 0x51, 3, 0x07, 0xa1, 0x20}),
+                             MidiEvent(0, {0xc0, 73}),
+                             MidiEvent(restMilliseconds, {0x90, 60, 127}),
+                             MidiEvent(0, {0x90, 64, 127}),
+                             MidiEvent(0, {0x90, 67, 127}),
+                             MidiEvent(0, {0x90, 72, 127}),
+                             MidiEvent(3000, {0x80, 60, 0}),
+                             MidiEvent(0, {0x80, 64, 0}),
+                             MidiEvent(0, {0x80, 67, 0}),
+                             MidiEvent(0, {0x80, 72, 0}),
+                             MidiEvent(0, {0xff, 0x2f, 0}),
+                         })});
+}
+
 // A valid song of about `bytes` bytes: one long track of notes, a tick apart.
 inline Bytes LongSong(std::size_t bytes)
 {

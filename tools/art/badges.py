@@ -1,8 +1,8 @@
 """Draws the small pictures of the window: the two stage badges and the logo.
 
 Usage: badges.py beginner|advanced|logo [ja|en] > picture.svg
-The stage badges' word is Japanese unless English is asked for; the logo
-always shows the game's Japanese name.
+The words (the stage, the game's name on the logo) are Japanese unless
+English is asked for.
 The badges sit on the snow-white plate of the background, so their corners
 are painted in the plate's colour; the logo stands on its own dark banner.
 """
@@ -41,8 +41,13 @@ def advanced(word):
                  + star(13, 20, 4, "#fff3b0", 0.45))
 
 
-def logo():
+# The game's name on the logo, by language.
+NAMES = {"ja": ("ソラトピース", 27, 0.5), "en": ("Soratopi", 30, 1.5)}
+
+
+def logo(language):
     width, height = 200, 43
+    name, size, spacing = NAMES[language]
     rng = seeded("logo")
     return "".join([
         svg_open(width, height), "<defs>",
@@ -56,7 +61,7 @@ def logo():
         f'<rect x="4.5" y="4.5" width="{width - 9}" height="{height - 9}" rx="4" fill="none" '
         f'stroke="{GOLD}" stroke-width="0.6" opacity="0.6"/>',
         star(14, 21, 6, GOLD, 0.45), star(186, 21, 6, GOLD, 0.45),
-        outlined_text(100, 31, "ソラトピース", 27, "url(#letters)", RED_DEEP, 4.5, letter_spacing=0.5),
+        outlined_text(100, 31, name, size, "url(#letters)", RED_DEEP, 4.5, letter_spacing=spacing),
         twinkle(174, 9, 4, "#ffffff"), twinkle(28, 35, 3, "#ffffff"),
         svg_close()])
 
@@ -64,5 +69,5 @@ def logo():
 if __name__ == "__main__":
     kind = sys.argv[1]
     language = sys.argv[2] if len(sys.argv) > 2 else "ja"
-    print(logo() if kind == "logo" else {"beginner": beginner, "advanced": advanced}[kind](WORDS[language][kind]),
+    print(logo(language) if kind == "logo" else {"beginner": beginner, "advanced": advanced}[kind](WORDS[language][kind]),
           end="")

@@ -17,7 +17,7 @@ W, H = 322, 200
 # The title and the line under it, by language.
 WORDS = {
     "ja": {"beginner": ("初級クリア！", "上級ステージへ"), "game": ("ゲームクリア！", "おめでとう！")},
-    "en": {"beginner": ("Easy clear!", "On to the hard stage"), "game": ("Game clear!", "Congratulations!")},
+    "en": {"beginner": ("Stage clear!", "Next up: the Hard stage"), "game": ("All clear!", "Congratulations!")},
 }
 
 

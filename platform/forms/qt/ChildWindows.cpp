@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include "platform/forms/qt/CaptionBreak.h"
 #include "platform/forms/qt/ClientArea.h"
 #include "platform/forms/qt/Colors.h"
 #include "platform/forms/qt/ControlRect.h"
@@ -88,10 +89,12 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
     painter.setFont(font());
     const QRect textRect = rect().adjusted(2, 2, -2, -2).translated(pressed ? 1 : 0, pressed ? 1 : 0);
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap,
+                     BrokenCaption(text(), painter.fontMetrics(), textRect.width()));
     if (hasFocus()) {
+        // Just inside the bevel, so a two-line caption stays within it.
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }
 

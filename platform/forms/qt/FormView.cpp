@@ -16,6 +16,7 @@
 #include "platform/forms/qt/ClientArea.h"
 #include "platform/forms/qt/KeyMapping.h"
 #include "platform/forms/qt/KeyboardFrame.h"
+#include "platform/forms/qt/MenuBarKeys.h"
 #include "platform/forms/qt/PictureImages.h"
 #include "platform/forms/qt/QtDialogs.h"
 #include "platform/forms/qt/WindowlessAccessible.h"
@@ -63,11 +64,10 @@ FormView::FormView(Form& form, Screen& screen)
     form.setObserver(this);
     form.dialogs() = dialogs_.get();
     InstallClientAreaAccessibility();
-    // F10 opens the first menu, as on other desktops.
+    // Alt alone and F10 hand the keyboard to the menu bar, as on other desktops.
+    EnableMenuBarKeyboard(*menuBar());
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().constFirst());
-    });
+    connect(menuKey, &QShortcut::activated, this, [this] { ToggleMenuBarKeyboard(*menuBar()); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true);
     qApp->installEventFilter(this);
@@ -242,7 +242,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove && watched == windowHandle())
         notePointerAt(static_cast<QMouseEvent*>(event)->globalPosition());
     // Keys reach the form before the control that has the focus, which gets those the form leaves.
-    if (event->type() == QEvent::KeyPress && form_.onKeyDown) {
+    // While the menu bar has the keyboard, its keys are the menu bar's alone.
+    if (event->type() == QEvent::KeyPress && form_.onKeyDown && !MenuBarHasKeyboard(*menuBar())) {
         // A key event travels up from the focus widget; the form sees it once, at its first stop.
         QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         if (watched == first && first->window() == this) {

@@ -29,8 +29,10 @@ QRect LabelRect(const Label& label, const QRect& designRect)
 
 int LabelAlignment(const Label& label)
 {
-    return (label.alignment() == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop
-        | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    int horizontal = Qt::AlignLeft;
+    if (label.alignment() == Alignment::Center) horizontal = Qt::AlignHCenter;
+    if (label.alignment() == Alignment::Right) horizontal = Qt::AlignRight;
+    return horizontal | Qt::AlignTop | (label.wordWrap() ? Qt::TextWordWrap : 0);
 }
 
 }  // namespace forms

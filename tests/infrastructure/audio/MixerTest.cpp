@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "infrastructure/audio/AudioFormat.h"
+#include "infrastructure/audio/FadeOut.h"
 #include "infrastructure/audio/Mixer.h"
 #include "infrastructure/audio/PcmVoice.h"
 
@@ -103,6 +104,29 @@ TEST(Mixer, skipsFinishedSourcesAndNeverRendersARemovedOne)
 }
 
 // A jingle is a static buffer: each Play sounds it once from its first frame.
+// What the mixer should give when the sound starts over after `stoppedAt`
+// frames: its start, with what it was playing dying away under it.
+std::vector<float> Restarted(const audio::PcmSound& sound, int stoppedAt, int frames)
+{
+    std::vector<float> samples = AsFloat(sound, 0, static_cast<std::size_t>(frames) * audio::kChannels);
+    for (int f = 0; f < std::min({frames, audio::kFadeFrames, sound.frames() - stoppedAt}); ++f) {
+        for (int c = 0; c < audio::kChannels; ++c) {
+            const std::size_t i = static_cast<std::size_t>(f * audio::kChannels + c);
+            const float old = static_cast<float>(sound.samples[static_cast<std::size_t>(stoppedAt * audio::kChannels) + i]);
+            samples[i] = old * (audio::kSixteenBitStep * audio::FadeGain(f)) + samples[i];
+        }
+    }
+    return samples;
+}
+
+// The largest step between two samples of one channel.
+float LargestStep(const std::vector<float>& samples)
+{
+    float step = 0;
+    for (std::size_t i = audio::kChannels; i < samples.size(); ++i) step = std::max(step, std::abs(samples[i] - samples[i - audio::kChannels]));
+    return step;
+}
+
 TEST(PcmVoice, soundsItsSamplesOnceThenFallsSilent)
 {
     audio::Mixer mixer;
@@ -132,7 +156,42 @@ TEST(PcmVoice, playingAgainWhileItSoundsStartsItOver)
     Pull(mixer, 50);
     voice->play();
     const auto again = Pull(mixer, 50);
-    EXPECT_EQ(again, AsFloat(*sound, 0, 50 * 2));
+    EXPECT_EQ(again, Restarted(*sound, 50, 50));
+}
+
+// A jingle cut mid-wave, by its own start or by its release, dies away in
+// 8 ms with no step between two samples larger than the sound's own (or two
+// copies of it, while the start and the end sound together): a loud 440 Hz
+// tone once clicked from ±0.6 to its start or to silence in one sample.
+TEST(PcmVoice, aSoundCutWhileItPlaysDiesAwayWithoutAClick)
+{
+    constexpr int kFrames = audio::kSampleRate;
+    auto sound = std::make_shared<audio::PcmSound>();
+    for (int f = 0; f < kFrames; ++f) {
+        const auto sample = static_cast<std::int16_t>(20000 * std::sin(2 * M_PI * 440 * f / audio::kSampleRate));
+        sound->samples.insert(sound->samples.end(), {sample, sample});
+    }
+    const float ownStep = LargestStep(AsFloat(*sound, 0, sound->samples.size()));
+    for (const bool restart : {true, false}) {
+        audio::Mixer mixer;
+        auto voice = std::make_shared<audio::PcmVoice>(sound);
+        mixer.add(voice);
+        voice->play();
+        // Stopped a quarter wave in: at the tone's loudest.
+        std::vector<float> heard = Pull(mixer, 1000 + 25);
+        ASSERT_GT(std::abs(heard.back()), 0.55f);
+        restart ? voice->play() : voice->fadeOut();
+        for (int pull = 0; pull < 4; ++pull) {
+            const auto part = Pull(mixer, 256);
+            heard.insert(heard.end(), part.begin(), part.end());
+        }
+        // Started over, the sound's start and its fading end sound together for 8 ms.
+        EXPECT_LE(LargestStep(heard), (restart ? 2 : 1) * ownStep) << (restart ? "started over" : "released");
+        if (!restart) {
+            EXPECT_EQ(Peak({heard.end() - 1024 * 2 + audio::kFadeFrames * 2, heard.end()}), 0.0f) << "silent after 8 ms";
+            EXPECT_TRUE(voice->finished());
+        }
+    }
 }
 
 // Buffers of any size, and a restart from the middle of the sound, all give
@@ -165,7 +224,7 @@ TEST(PcmVoice, playsItsOwnSamplesWhateverTheBufferSize)
         heard.insert(heard.end(), part.begin(), part.end());
     }
     heard.resize(samples.size());
-    EXPECT_EQ(heard, AsFloat(*sound, 0, samples.size()));
+    EXPECT_EQ(heard, Restarted(*sound, 1500, kFrames));
     EXPECT_FALSE(voice->playing());
 }
 

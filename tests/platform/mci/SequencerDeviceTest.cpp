@@ -142,6 +142,7 @@ TEST_F(SequencerDeviceTest, stopSilencesTheSongAndPlayGoesOnFromWhereItStopped)
     auto played = pullSamples(50);
     EXPECT_EQ(send("stop song"), 0);
     EXPECT_EQ(mode(), "stopped");
+    pull(1);  // the song dies away within its first 10 ms
     EXPECT_TRUE(Silent(pull(30)));
     send("play song");
     EXPECT_EQ(mode(), "playing");
@@ -160,6 +161,7 @@ TEST_F(SequencerDeviceTest, closingTakesTheSongOutOfTheMixer)
     send("play song");
     EXPECT_FALSE(Silent(pull(5)));
     EXPECT_EQ(send("close song"), 0);
+    pull(1);
     EXPECT_TRUE(Silent(pull(20)));
     EXPECT_EQ(send("status song mode"), Code(ErrorCode::UnknownAlias));
 }
@@ -356,6 +358,7 @@ TEST_F(SequencerDeviceTest, aClosedSongsNotesNeverSoundAgain)
     EXPECT_FALSE(Silent(pull(40)));
     send("stop song");
     send("close song");
+    pull(1);
     EXPECT_TRUE(Silent(pull(200)));
     ASSERT_EQ(send("open \"" + lateNote + "\" alias song"), 0);
     send("play song");
