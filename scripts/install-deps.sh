@@ -22,8 +22,10 @@ if [ "${1:-}" = "--tests" ]; then
   # The measuring scripts in bench/ run the game on an X server of their own.
   packages="$packages xvfb xdotool imagemagick"
   # The Wayland smoke test and the start-up measure on Wayland: a headless
-  # compositor, its keyboard and screenshot tools, and jq to read its tree.
-  packages="$packages sway wtype grim jq"
+  # compositor, its keyboard and screenshot tools, jq to read its tree, the
+  # Wayland client library the test's pointer is built with, and xwininfo
+  # for the X11 picture it compares with.
+  packages="$packages sway wtype grim jq libwayland-dev x11-utils"
 fi
 
 missing=""
