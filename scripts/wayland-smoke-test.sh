@@ -24,6 +24,7 @@ work=$(mktemp -d)
 chmod 711 "$work"  # the compositor may run as another user
 pids=()
 cleanup() {
+    stop_headless_sway 2>/dev/null || true
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -54,34 +55,18 @@ read -r x_left x_top x_width x_height < <(DISPLAY="$x_display" xwininfo -id "$x_
 DISPLAY="$x_display" import -window root -crop \
     "${client_width}x${client_height}+${x_left}+$((x_top + x_height - client_height))" +repage "$shots/x11-client.png"
 
-# --- The compositor: sway headless, without XWayland. sway will not run as
-# root, so root hands it to nobody. ---
-runtime="$work/sway" && mkdir -m 700 "$runtime"
-cat >"$runtime/config" <<EOF
-output HEADLESS-1 resolution ${width}x${height} scale 1
-xwayland disable
-EOF
-as_compositor=()
-if [ "$(id -u)" -eq 0 ]; then
-    chown -R nobody:nogroup "$runtime"
-    as_compositor=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
-"${as_compositor[@]}" env -i PATH=/usr/bin:/bin HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
-    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway -c "$runtime/config" >"$work/sway.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -S "$runtime/wayland-1" ] && ls "$runtime"/sway-ipc.*.sock >/dev/null 2>&1 && break; sleep 0.1; done
-[ -S "$runtime/wayland-1" ] || { cat "$work/sway.log" >&2; fail "sway did not start"; }
-swaymsg() { command swaymsg -s "$(ls "$runtime"/sway-ipc.*.sock)" "$@"; }
+# --- The compositor: sway headless, without XWayland. ---
+source "$(dirname "$0")/headless-sway.sh"
+start_headless_sway "$work/sway" "$width" "$height" 1 || fail "sway did not start"
 game_runtime="$work/game" && mkdir -m 700 "$game_runtime"
-wayland=(env XDG_RUNTIME_DIR="$game_runtime" WAYLAND_DISPLAY="$runtime/wayland-1")
+wayland=(env XDG_RUNTIME_DIR="$game_runtime" WAYLAND_DISPLAY="$sway_socket")
 screen() { "${wayland[@]}" grim "$@"; }
 # wtype brings a keyboard of its own: the game takes its keys once it has its
 # key map, so they wait a moment, and the keyboard stays until they are read.
 keys() { "${wayland[@]}" wtype -s 300 "$@" -s 300; }
 
 # --- The game, launched as a Wayland desktop launches it: no DISPLAY, no platform forced. ---
-"${player_env[@]}" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$game_runtime" WAYLAND_DISPLAY="$runtime/wayland-1" \
+"${player_env[@]}" XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$game_runtime" WAYLAND_DISPLAY="$sway_socket" \
     "$build/soratopi" >"$work/game.out" 2>"$work/game.err" &
 game=$!
 pids+=("$game")
