@@ -6,7 +6,7 @@
 
 #include "app/NoDisplay.h"
 #include "game/Texts.h"
-#include "platform/system/DebugOutput.h"
+#include "infrastructure/system/DebugOutput.h"
 
 namespace app {
 namespace {

@@ -7,9 +7,9 @@
 #include "app/QtTranslations.h"
 #include "app/QuietLibraries.h"
 #include "app/Soratopi.h"
-#include "platform/forms/Fonts.h"
-#include "platform/system/DataFolder.h"
-#include "platform/system/ProgramFolder.h"
+#include "infrastructure/system/DataFolder.h"
+#include "infrastructure/system/ProgramFolder.h"
+#include "platform/forms/qt/Fonts.h"
 #include "synth/SoundFont.h"
 
 int main(int argc, char** argv)

@@ -11,8 +11,8 @@
 #include <span>
 #include <string_view>
 
+#include "infrastructure/system/PlainFile.h"
 #include "synth/SoundFontRecords.h"
-#include "platform/system/PlainFile.h"
 
 namespace synth {
 namespace {

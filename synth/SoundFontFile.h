@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/system/PlainFile.h"
 #include "synth/SongNotes.h"
 #include "synth/SoundFontRecords.h"
-#include "platform/system/PlainFile.h"
 
 namespace synth {
 

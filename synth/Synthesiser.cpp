@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/AudioFormat.h"
+#include "infrastructure/audio/AudioFormat.h"
 #include "synth/FluidSettings.h"
 #include "synth/MemorySoundFonts.h"
 

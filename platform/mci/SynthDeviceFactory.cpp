@@ -1,6 +1,6 @@
 #include "platform/mci/SynthDeviceFactory.h"
 
-#include "platform/audio/Mixer.h"
+#include "infrastructure/audio/Mixer.h"
 #include "platform/mci/SequencerDevice.h"
 #include "synth/SynthStream.h"
 
