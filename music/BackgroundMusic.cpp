@@ -1,6 +1,7 @@
 #include "music/BackgroundMusic.h"
 
 #include "infrastructure/system/Clock.h"
+#include "infrastructure/system/FileFilters.h"
 #include "infrastructure/system/DataFiles.h"
 #include "infrastructure/system/PlainFile.h"
 #include "infrastructure/system/ProgramFolder.h"
@@ -8,6 +9,7 @@
 #include "music/SongCommands.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MenuItem.h"
+#include "platform/forms/OpenFilter.h"
 
 namespace music {
 
@@ -100,15 +102,20 @@ void BackgroundMusic::OnMnuBGMOFFClick()
 void BackgroundMusic::OnMnuSentakuClick()
 {
     forms::CommonDialog& dialog = controls_.CommonDialog1;
-    dialog.setFilter(sys::Translated(texts::kSongFilter));
+    dialog.setFilter(forms::FilterListing(sys::Translated(texts::kSongFilter), kSongSuffixes, sys::Translated(sys::kAllFilesFilter)));
     dialog.setDialogTitle(sys::Translated(texts::kSongDialogTitle));
     dialog.setFileName("");
     dialog.showOpen();
-    if (dialog.fileName().empty()) return;
-    if (!sys::IsPlainFile(dialog.fileName())) return;
+    ChooseSong(dialog.fileName());
+}
+
+void BackgroundMusic::ChooseSong(const std::string& file)
+{
+    if (file.empty()) return;
+    if (!sys::IsPlainFile(file)) return;
     doEvents_();
-    PlayBgm(dialog.fileName());
-    state_.BgmFile = dialog.fileName();
+    PlayBgm(file);
+    state_.BgmFile = file;
 }
 
 void BackgroundMusic::PlayBgm(const std::string& file)
