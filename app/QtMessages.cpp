@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "app/NoDisplay.h"
 #include "game/Texts.h"
 #include "infrastructure/system/DebugOutput.h"
 
@@ -20,7 +21,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
     if (type == QtFatalMsg && openingDisplay) {
         // Qt would abort; the player gets one plain line and a plain status.
         if (sys::DebugOutputWanted()) qtHandler(QtWarningMsg, context, message);
-        std::fputs(game::Translated(game::texts::kNoDisplay).c_str(), stderr);
+        std::fputs(game::Translated(NoDisplayTextHere()).c_str(), stderr);
         ::_exit(kNoDisplayStatus);
     }
     if (type == QtFatalMsg || sys::DebugOutputWanted()) qtHandler(type, context, message);

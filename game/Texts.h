@@ -60,9 +60,17 @@ inline constexpr const char* kStartFailure = SORATOPI_TEXT("soratopi", "ソラ�
 inline constexpr const char* kDataFileMissing = SORATOPI_TEXT("soratopi", "このファイルが見つかりません。");
 inline constexpr const char* kDataFileUnreadable = SORATOPI_TEXT("soratopi", "このファイルを読み込めません。");
 inline constexpr const char* kSetUpFailed = SORATOPI_TEXT("soratopi", "画面と音の準備ができませんでした。");
-// The one line printed when no window can be opened.
-inline constexpr const char* kNoDisplay =
-    SORATOPI_TEXT("soratopi", "ソラトピース: ウィンドウを開く画面に接続できません (DISPLAY と QT_QPA_PLATFORM を確かめてください)。\n");
+// The one line printed when no window can be opened: it names the ways to a
+// display, X11's and Wayland's, and on a Wayland desktop without Qt's
+// Wayland platform the package that brings it.
+inline constexpr const char* kNoDisplay = SORATOPI_TEXT(
+    "soratopi",
+    "ソラトピース: ウィンドウを開く画面に接続できません (X11 なら DISPLAY、Wayland なら WAYLAND_DISPLAY、"
+    "それに QT_QPA_PLATFORM を確かめてください)。\n");
+inline constexpr const char* kNoWaylandPlatform = SORATOPI_TEXT(
+    "soratopi",
+    "ソラトピース: Wayland の画面にウィンドウを開くには Qt の Wayland プラットフォームが要ります "
+    "(パッケージ qt6-wayland を入れてください。X11 なら DISPLAY と QT_QPA_PLATFORM を確かめてください)。\n");
 
 // The command line's usage.
 inline constexpr const char* kUsageDescription = SORATOPI_TEXT("soratopi", "ソラトピース — 見えないピースで絵を組み立てるジグソーパズル");

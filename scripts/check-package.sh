@@ -9,7 +9,8 @@
 #   its installed decoder and quits, printing nothing; once removed, no file
 #   of the package is left;
 # - the build installed under another prefix, then moved, does the same.
-# The tests have run on build/ already, so the package is built without them.
+# The package is built by the README's own command, tests and all, so the
+# two cannot differ.
 set -eu
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
@@ -52,7 +53,7 @@ if command -v ccache >/dev/null 2>&1; then
   CCACHE_NOHASHDIR=true
   export CCACHE_DIR CCACHE_NOHASHDIR
 fi
-DEB_BUILD_OPTIONS="nocheck" dpkg-buildpackage -us -uc -b -Pnocheck -Jauto >"$work/build.log" 2>&1 || {
+dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 || {
   tail -n 80 "$work/build.log" >&2
   fail "dpkg-buildpackage failed"
 }

@@ -6,8 +6,9 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-# dpkg-buildflags gives the build its flags; the rest is read by the game at run time.
-packages="dpkg-dev timgm6mb-soundfont fonts-ipafont-gothic qt6-translations-l10n qt6-image-formats-plugins"
+# dpkg-buildflags gives the build its flags; the rest is read by the game at
+# run time (qt6-wayland lets it open its window natively on a Wayland desktop).
+packages="dpkg-dev timgm6mb-soundfont fonts-ipafont-gothic qt6-translations-l10n qt6-image-formats-plugins qt6-wayland"
 profiles="nocheck"
 if [ "${1:-}" = "--tests" ]; then
   profiles=""
@@ -22,6 +23,11 @@ if [ "${1:-}" = "--tests" ]; then
   packages="$packages man-db groff-base"
   # The measuring scripts in bench/ run the game on an X server of their own.
   packages="$packages xvfb xdotool imagemagick"
+  # The Wayland smoke test and the start-up measure on Wayland: a headless
+  # compositor, its keyboard and screenshot tools, jq to read its tree, the
+  # Wayland client library the test's pointer is built with, and xwininfo
+  # for the X11 picture it compares with.
+  packages="$packages sway wtype grim jq libwayland-dev x11-utils"
 fi
 
 missing=""

@@ -11,4 +11,6 @@ cd "$(dirname "$0")/.."
 # hold on any font a player has, not only on the one they use by default.
 (cd build && SORATOPI_TEST_SOUNDFONT=/usr/share/sounds/sf2/FluidR3_GM.sf2 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
   ctest --output-on-failure -j"$(nproc)" -R 'Music|Sequencer|SoundFont|SongEnd')
+# The real game on a Wayland desktop (sway headless), against X11's picture.
+./scripts/wayland-smoke-test.sh build
 ./scripts/check-package.sh

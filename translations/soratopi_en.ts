@@ -149,9 +149,15 @@
         <translation>Couldn&apos;t set up the display and sound.</translation>
     </message>
     <message>
-        <source>ソラトピース: ウィンドウを開く画面に接続できません (DISPLAY と QT_QPA_PLATFORM を確かめてください)。
+        <source>ソラトピース: ウィンドウを開く画面に接続できません (X11 なら DISPLAY、Wayland なら WAYLAND_DISPLAY、それに QT_QPA_PLATFORM を確かめてください)。
 </source>
-        <translation>Soratopi: cannot connect to a display to open the window (check DISPLAY and QT_QPA_PLATFORM).
+        <translation>Soratopi: cannot connect to a display to open the window (check DISPLAY for X11, WAYLAND_DISPLAY for Wayland, and QT_QPA_PLATFORM).
+</translation>
+    </message>
+    <message>
+        <source>ソラトピース: Wayland の画面にウィンドウを開くには Qt の Wayland プラットフォームが要ります (パッケージ qt6-wayland を入れてください。X11 なら DISPLAY と QT_QPA_PLATFORM を確かめてください)。
+</source>
+        <translation>Soratopi: opening the window on a Wayland display needs Qt&apos;s Wayland platform (install the package qt6-wayland; for X11, check DISPLAY and QT_QPA_PLATFORM).
 </translation>
     </message>
     <message>

@@ -9,6 +9,7 @@
 #include <set>
 #include <unistd.h>
 
+#include "app/NoDisplay.h"
 #include "app/UsageText.h"
 #include "game/Texts.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
@@ -35,6 +36,10 @@ Result RunProgram(const QStringList& arguments, const Environment& adjust)
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     // No sound card, as on a build machine: the audio probe must stay quiet too.
     environment.remove(QStringLiteral("SDL_AUDIODRIVER"));
+    // Nothing of the caller's session: its audio server, its bus, its runtime folder.
+    for (const char* variable : {"PULSE_SERVER", "DBUS_SESSION_BUS_ADDRESS"}) environment.remove(QString::fromLatin1(variable));
+    const QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     if (adjust) adjust(environment);
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -65,7 +70,17 @@ void NoDisplay(QProcessEnvironment& environment)
 {
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
     environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65000"));
+}
+
+// A Wayland desktop whose compositor has gone, without X11 beside it.
+void WaylandGone(QProcessEnvironment& environment)
+{
+    NoDisplay(environment);
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-gone"));
 }
 
 // A desktop whose languages are `languages` (LANGUAGE's list) in the locale `lang`.
@@ -109,6 +124,9 @@ TEST(CommandLine, eachArgumentListGivesItsOutputAndStatus)
     const QString picture =
         QString::fromStdString(picture_files::WriteBytes(dir.filePath(QStringLiteral("sky.jpg")), jpeg));
     const QString noDisplay = QRegularExpression::escape(QString::fromUtf8(game::texts::kNoDisplay));
+    // Where Qt has its Wayland platform the display is named; elsewhere the package.
+    const QString waylandGone = QRegularExpression::escape(QString::fromUtf8(
+        app::NoDisplayText(true, app::HasWaylandPlatform(app::QtPlatformFolders()))));
     const Case cases[] = {
         {"help", {"--help"}, {}, 0,
          R"(使い方: .*soratopi \[オプション\] \[絵\]\n(.*\n)*  -v, --version .*\n(.*\n)*  --soundfont <ファイル> .*\n(.*\n)*)", ""},
@@ -123,6 +141,7 @@ TEST(CommandLine, eachArgumentListGivesItsOutputAndStatus)
         {"a sound font that is not there: a quiet start", {"--soundfont", dir.filePath("none.sf2"), "--quit-after-first-frame"},
          {}, 0, "", ""},
         {"an unreachable display", {}, NoDisplay, 1, "", noDisplay},
+        {"a Wayland desktop without its compositor", {}, WaylandGone, 1, "", waylandGone},
         {"an unknown platform", {},
          [](QProcessEnvironment& environment) {
              environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonsense"));
@@ -141,7 +160,7 @@ TEST(CommandLine, speaksTheDesktopsLanguageOrTheOneAskedFor)
         R"(Usage: .*soratopi \[options\] \[picture\]\n(.*\n)*  --language <language> +Language to play in: .*\n(.*\n)*)";
     const QString englishNoDisplay =
         QRegularExpression::escape(QStringLiteral("Soratopi: cannot connect to a display to open the window "
-                                                  "(check DISPLAY and QT_QPA_PLATFORM).\n"));
+                                                  "(check DISPLAY for X11, WAYLAND_DISPLAY for Wayland, and QT_QPA_PLATFORM).\n"));
     const Case cases[] = {
         {"ja", {"--help"}, Desktop("ja_JP.UTF-8"), 0, japaneseUsage, ""},
         {"en", {"--help"}, Desktop("en_US.UTF-8"), 0, englishUsage, ""},
@@ -202,12 +221,20 @@ TEST(CommandLine, aLowProcessLimitStartsTheGameWithoutWhatItsThreadsServe)
     const QStringList asNobody = {"--reuid=nobody", "--regid=nogroup", "--clear-groups"};
     if (QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{"test", "-x", SORATOPI_BINARY_DIR "/soratopi"}) != 0)
         GTEST_SKIP() << "the build folder is out of reach of a user without privileges";
+    // The game runs as another user, so it gets an environment of its own: the
+    // caller's runtime folder, session bus and audio server are not its own
+    // (a package build gives root's runtime folder, which the audio library
+    // refuses aloud), and nobody has no home.
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("nobody:nogroup"), runtime.path()}), 0);
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("HOME"), runtime.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const int limit : {6, 7, 8}) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("HOME"), QDir::tempPath());
-        environment.remove(QStringLiteral("SORATOPI_DEBUG"));
-        environment.remove(QStringLiteral("SDL_AUDIODRIVER"));
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(QDir::tempPath());
