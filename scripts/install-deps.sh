@@ -20,6 +20,8 @@ if [ "${1:-}" = "--tests" ]; then
   packages="$packages clang libclang-rt-14-dev"
   # The measuring scripts in bench/ run the game on an X server of their own.
   packages="$packages xvfb xdotool imagemagick"
+  # The music tests put songs and sound fonts on a FUSE mount of their own whose reads they hold back.
+  packages="$packages fuse3"
 fi
 
 missing=""

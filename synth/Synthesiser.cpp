@@ -22,6 +22,7 @@ constexpr int kReverbTraceFrames = audio::kSampleRate / 2;
 enum Controller : int {
     kBankSelect = 0,
     kVolume = 7,
+    kExpression = 11,
     kPan = 10,
     kBankSelectLow = 32,
     kVolumeLow = 39,
@@ -33,6 +34,7 @@ enum Controller : int {
     kResetAllControllers = 121,
 };
 constexpr int kFirstVolume = 100;
+constexpr int kFullExpression = 127;
 constexpr int kCentre = 64;
 
 fluid_settings_t* MakeSettings(int polyphony)
@@ -60,11 +62,13 @@ std::unique_ptr<Synthesiser> Synthesiser::Make(bool fromCuts)
 
 std::unique_ptr<Synthesiser> Synthesiser::Load(const std::string& soundFont)
 {
-    // A font that cannot be cut is loaded whole; one that is no sound font is refused there.
-    auto font = SoundFontFile::Open(soundFont);
-    if (!font) return LoadWhole(soundFont);
+    // A sound font that cannot be cut is loaded whole, and a file of another
+    // format if FluidSynth knows it; a broken one makes way for the next candidate.
+    SoundFontFile::Examined font = SoundFontFile::Examine(soundFont);
+    if (font.fitness == SoundFontFile::Fitness::Broken) return nullptr;
+    if (!font.font) return LoadWhole(soundFont);
     auto loaded = Make(true);
-    if (loaded) loaded->font_ = std::move(font);
+    if (loaded) loaded->font_ = std::move(font.font);
     return loaded;
 }
 
@@ -144,8 +148,26 @@ float Synthesiser::renderInto(float* out, int frames)
     return peak;
 }
 
+// A note keeps sounding through a reset, and so takes the level the reset
+// gives its channel: one held silent by a volume or an expression of 0 would
+// burst out. The notes of a channel the reset would make louder are cut
+// instead; a silent one ends unheard.
+void Synthesiser::cutNotesARaiseWouldReach(int volumeAfter)
+{
+    const int channels = fluid_synth_count_midi_channels(synth_);
+    for (int channel = 0; channel < channels; ++channel) {
+        int volume = kFirstVolume;
+        int expression = kFullExpression;
+        fluid_synth_get_cc(synth_, channel, kVolume, &volume);
+        fluid_synth_get_cc(synth_, channel, kExpression, &expression);
+        if (volume < volumeAfter || expression < kFullExpression) fluid_synth_all_sounds_off(synth_, channel);
+    }
+}
+
 void Synthesiser::releaseAllNotes()
 {
+    // "Reset all controllers" gives every channel its full expression.
+    cutNotesARaiseWouldReach(0);
     const int channels = fluid_synth_count_midi_channels(synth_);
     for (int channel = 0; channel < channels; ++channel) {
         fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
@@ -170,6 +192,7 @@ void Synthesiser::silence()
 // data entry's parameter, the bank and program (the drum kit on channel 10).
 void Synthesiser::resetChannels()
 {
+    cutNotesARaiseWouldReach(kFirstVolume);
     const int channels = fluid_synth_count_midi_channels(synth_);
     for (int channel = 0; channel < channels; ++channel) {
         fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
