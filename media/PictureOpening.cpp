@@ -1,6 +1,7 @@
 #include "media/PictureOpening.h"
 
 #include <exception>
+#include <memory>
 
 #include "game/Board.h"
 #include "media/DirectXMedia.h"
@@ -21,7 +22,7 @@ PictureOpening::PictureOpening(game::Form1& w, game::GameState& s, game::ShellSt
 void PictureOpening::OpenPicture()
 {
     // A decoder gets ready while the player chooses, and goes unless the picture takes it.
-    const dx::PictureDecoderStandby standby;
+    auto standby = std::make_shared<const dx::PictureDecoderStandby>();
     // Whatever fails from here on ends in the one message, and the game goes on.
     std::string file;
     try {
@@ -30,12 +31,18 @@ void PictureOpening::OpenPicture()
         Failed();
         return;
     }
-    if (file.empty() || !sys::IsPlainFile(file)) {
-        // The dialog leaves a megabyte or two of freed heap behind.
+    // The dialog leaves a megabyte or two of freed heap behind.
+    if (file.empty()) {
         sys::ReturnFreedMemory();
         return;
     }
-    OpenPictureFile(file);
+    checkPlainFile_(file, [this, file, standby](bool plain) {
+        if (plain) {
+            OpenPictureFile(file);
+        } else {
+            sys::ReturnFreedMemory();
+        }
+    });
 }
 
 std::string PictureOpening::AskForPicture()

@@ -1,5 +1,7 @@
 #include "music/BackgroundMusic.h"
 
+#include <filesystem>
+
 #include "game/Texts.h"
 #include "music/SongCommands.h"
 #include "platform/forms/CommonDialog.h"
@@ -17,7 +19,8 @@ BackgroundMusic::BackgroundMusic(CommandPort& port, const sys::Clock& clock, Con
       clock_(clock),
       controls_(controls),
       doEvents_(std::move(doEvents)),
-      defaultTune_(sys::DataPath(appPath, sys::datafiles::kDefaultTune))
+      appPath_(std::move(appPath)),
+      defaultTune_(sys::DataPath(appPath_, sys::datafiles::kDefaultTune))
 {
 }
 
@@ -104,11 +107,18 @@ void BackgroundMusic::OnMnuSentakuClick()
     dialog.setDialogTitle(game::Translated(game::texts::kSongDialogTitle));
     dialog.setFileName("");
     dialog.showOpen();
-    if (dialog.fileName().empty()) return;
-    if (!sys::IsPlainFile(dialog.fileName())) return;
+    const std::string file = dialog.fileName();
+    if (file.empty()) return;
+    checkPlainFile_(file, [this, file](bool plain) {
+        if (plain) PlayChosenSong(file);
+    });
+}
+
+void BackgroundMusic::PlayChosenSong(const std::string& file)
+{
     doEvents_();
-    PlayBgm(dialog.fileName());
-    state_.BgmFile = dialog.fileName();
+    PlayBgm(file);
+    state_.BgmFile = file;
 }
 
 void BackgroundMusic::PlayBgm(const std::string& file)
@@ -116,9 +126,14 @@ void BackgroundMusic::PlayBgm(const std::string& file)
     if (!state_.BgmOn) return;
     send(kStopSong);
     send(kCloseSong);
-    // A name that cannot be quoted whole is never sent: the song then stays
-    // closed, exactly as if the file could not be opened.
-    if (const auto open = OpenSongCommand(file)) port_.send(*open, nullptr, 0);
+    // A name that cannot be quoted whole is sent by its path from the program
+    // folder, which the device starts relative names from: the game's own
+    // tune plays whatever its install folder is called. When that cannot be
+    // quoted either, nothing is sent, and the song stays closed exactly as
+    // if the file could not be opened.
+    auto open = OpenSongCommand(file);
+    if (!open) open = OpenSongCommand(std::filesystem::path(file).lexically_relative(appPath_).string());
+    if (open) port_.send(*open, nullptr, 0);
     send(kPlaySong);
 }
 

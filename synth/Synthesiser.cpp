@@ -6,6 +6,7 @@
 #include "platform/audio/AudioFormat.h"
 #include "synth/FluidSettings.h"
 #include "synth/MemorySoundFonts.h"
+#include "synth/OneThreadLoading.h"
 
 namespace synth {
 namespace {
@@ -51,6 +52,7 @@ fluid_settings_t* MakeSettings(int polyphony)
 
 std::unique_ptr<Synthesiser> Synthesiser::Make(bool fromCuts)
 {
+    LoadOnThisThreadAlone();
     fluid_settings_t* settings = MakeSettings(kPolyphony);
     if (!settings) return nullptr;
     fluid_synth_t* synth = new_fluid_synth(settings);
@@ -86,6 +88,7 @@ SongNotes Synthesiser::loadInstruments(const SongNotes& notes)
     // Once a song has sent one, no later song's notes tell which zones they reach.
     const SongNotes wanted = heardSystemExclusive_.load() ? notes.onEveryKey() : notes;
     const std::vector<std::uint8_t> cut = font_->cut(wanted);
+    LoadOnThisThreadAlone();
     const int id = cut.empty() ? FLUID_FAILED : LoadMemorySoundFont(synth_, cut);
     if (id == FLUID_FAILED) return instruments_;
     // Voices still sounding keep the old instruments until they end.

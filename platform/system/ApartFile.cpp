@@ -4,12 +4,12 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/system/ChildProcess.h"
 #include "platform/system/PlainFile.h"
 
 namespace sys {
@@ -54,12 +54,7 @@ bool ReceiveAll(int fd, void* into, std::size_t count)
 // after a fork of a threaded process, and no memory allocated.
 [[noreturn]] void ServeInChild(const char* path, int socket, pid_t parent)
 {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) ::_exit(1);
-    // Nothing of the game's stays open here: not its display connection, whose
-    // window would otherwise outlive the game while storage hangs.
-    if (::dup2(socket, STDIN_FILENO) < 0) ::_exit(1);
-    ::close_range(STDERR_FILENO + 1, ~0U, 0);
+    if (!SetUpReadingChild(parent, socket, -1)) ::_exit(1);
     const int file = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat status {};
     const bool plain = file >= 0 && ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);

@@ -5,13 +5,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 
+#include "platform/system/ChildProcess.h"
 #include "platform/system/PlainFile.h"
 
 namespace sys {
@@ -37,12 +37,7 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t count)
 // and no memory allocated.
 [[noreturn]] void ReadInChild(const char* path, std::size_t maxBytes, int out, pid_t parent)
 {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) ::_exit(kUnreadable);
-    // Nothing of the game's stays open here: not its display connection, whose
-    // window would otherwise outlive the game while storage hangs.
-    if (::dup2(out, STDOUT_FILENO) < 0) ::_exit(kUnreadable);
-    ::close_range(STDERR_FILENO + 1, ~0U, 0);
+    if (!SetUpReadingChild(parent, -1, out)) ::_exit(kUnreadable);
     const int file = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat status {};
     if (file < 0 || ::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) ::_exit(kNotPlain);
