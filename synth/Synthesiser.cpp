@@ -1,6 +1,8 @@
 #include "synth/Synthesiser.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <cmath>
 
 #include "platform/audio/AudioFormat.h"
@@ -36,6 +38,8 @@ enum Controller : int {
 };
 constexpr int kFirstVolume = 100;
 constexpr int kFullExpression = 127;
+// FluidSynth's greatest attenuation, in centibels: 144 dB, silence.
+constexpr float kSilentAttenuation = 1440.0f;
 constexpr int kCentre = 64;
 
 fluid_settings_t* MakeSettings(int polyphony)
@@ -151,26 +155,39 @@ float Synthesiser::renderInto(float* out, int frames)
     return peak;
 }
 
-// A note keeps sounding through a reset, and so takes the level the reset
-// gives its channel: one held silent by a volume or an expression of 0 would
-// burst out. The notes of a channel the reset would make louder are cut
-// instead; a silent one ends unheard.
-void Synthesiser::cutNotesARaiseWouldReach(int volumeAfter)
+// A note keeps sounding through the reset of the next pass, and so takes the
+// level the reset gives its channel: one held silent by a volume or an
+// expression of 0 would burst out. The notes of a channel the reset would
+// make louder are silenced for the rest of their sound instead (FluidSynth's
+// "all sounds off" spares a note whose channel is silenced this way).
+void Synthesiser::silenceNotesAResetWouldRaise()
 {
     const int channels = fluid_synth_count_midi_channels(synth_);
+    std::vector<bool> raised(static_cast<std::size_t>(channels), false);
+    bool any = false;
     for (int channel = 0; channel < channels; ++channel) {
         int volume = kFirstVolume;
         int expression = kFullExpression;
         fluid_synth_get_cc(synth_, channel, kVolume, &volume);
         fluid_synth_get_cc(synth_, channel, kExpression, &expression);
-        if (volume < volumeAfter || expression < kFullExpression) fluid_synth_all_sounds_off(synth_, channel);
+        raised[static_cast<std::size_t>(channel)] = volume < kFirstVolume || expression < kFullExpression;
+        any = any || raised[static_cast<std::size_t>(channel)];
+    }
+    if (!any) return;
+    std::array<fluid_voice_t*, kPolyphony> voices{};
+    fluid_synth_get_voicelist(synth_, voices.data(), kPolyphony, -1);
+    for (fluid_voice_t* voice : voices) {
+        if (!voice) break;
+        const int channel = fluid_voice_get_channel(voice);
+        if (channel < 0 || channel >= channels || !raised[static_cast<std::size_t>(channel)]) continue;
+        fluid_voice_gen_set(voice, GEN_ATTENUATION, kSilentAttenuation);
+        fluid_voice_update_param(voice, GEN_ATTENUATION);
     }
 }
 
 void Synthesiser::releaseAllNotes()
 {
-    // "Reset all controllers" gives every channel its full expression.
-    cutNotesARaiseWouldReach(0);
+    silenceNotesAResetWouldRaise();
     const int channels = fluid_synth_count_midi_channels(synth_);
     for (int channel = 0; channel < channels; ++channel) {
         fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
@@ -195,7 +212,7 @@ void Synthesiser::silence()
 // data entry's parameter, the bank and program (the drum kit on channel 10).
 void Synthesiser::resetChannels()
 {
-    cutNotesARaiseWouldReach(kFirstVolume);
+    silenceNotesAResetWouldRaise();
     const int channels = fluid_synth_count_midi_channels(synth_);
     for (int channel = 0; channel < channels; ++channel) {
         fluid_synth_cc(synth_, channel, kResetAllControllers, 0);

@@ -75,9 +75,8 @@ private:
     Synthesiser(fluid_settings_t* settings, fluid_synth_t* synth) : settings_(settings), synth_(synth) {}
     // `fromCuts`: its sound fonts will be cuts held in memory.
     static std::unique_ptr<Synthesiser> Make(bool fromCuts);
-    // Cuts the notes of every channel that a reset to `volumeAfter` and full
-    // expression would make louder.
-    void cutNotesARaiseWouldReach(int volumeAfter);
+    // Silences the notes of every channel that resetChannels() would make louder.
+    void silenceNotesAResetWouldRaise();
 
     fluid_settings_t* settings_;
     fluid_synth_t* synth_;

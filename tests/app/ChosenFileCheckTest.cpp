@@ -92,6 +92,8 @@ TEST_F(ChosenSongCheck, aHungLookUpNeverHoldsTheWindow)
     auto letGo = LetGoAfter(storage, 2000ms);
     const auto held = choose(file);
     EXPECT_LT(held, kLongestBlock);
+    std::printf("曲の選択 held the window's thread %.1f ms while the look-up hung\n",
+                std::chrono::duration<double, std::milli>(held).count());
     EXPECT_EQ(port.sent, Commands{}) << "nothing happens before the storage answers";
     EXPECT_TRUE(ProcessEventsUntil([&] { return !port.sent.empty(); }));
     EXPECT_EQ(port.sent, Commands({"stop song", "close song", "open \"" + file + "\" alias song", "play song"}));
@@ -149,6 +151,8 @@ TEST(ChosenPictureCheck, aHungLookUpNeverHoldsTheWindow)
     });
     session.run();
     EXPECT_LT(held, kLongestBlock);
+    std::printf("opening a picture held the window's thread %.1f ms while the look-up hung\n",
+                std::chrono::duration<double, std::milli>(held).count());
     EXPECT_GT(passesWhileHeld, 10) << "the main loop ran while the storage hung";
     EXPECT_TRUE(dialogs.messages.empty());
 }

@@ -10,43 +10,13 @@
 
 #include "tests/support/FakeMusicSong.h"
 #include "tests/support/HeldStorage.h"
+#include "tests/support/OwnXServer.h"
 #include "tests/support/TestSoundFont.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// An X server of the test's own, for the real program's real window.
-class OwnXServer {
-public:
-    OwnXServer()
-    {
-        for (int number = 90 + ::getpid() % 300; number < 400 && display_.isEmpty(); ++number) {
-            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
-            server_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(number), "-nolisten", "tcp", "-screen", "0",
-                                                   "1024x768x24"});
-            const auto deadline = Clock::now() + 10s;
-            while (Clock::now() < deadline && server_.state() == QProcess::Running) {
-                if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
-                    display_ = QStringLiteral(":%1").arg(number);
-                    break;
-                }
-                std::this_thread::sleep_for(20ms);
-            }
-        }
-    }
-    ~OwnXServer()
-    {
-        server_.kill();
-        server_.waitForFinished();
-    }
-    const QString& display() const { return display_; }
-
-private:
-    QProcess server_;
-    QString display_;
-};
 
 // Quitting always quits: with the sound font on storage that has stopped
 // answering, Ctrl+Q ends the program within a second, its window with it.
@@ -60,7 +30,7 @@ TEST(QuitWhileStorageHangs, theProgramEndsWithinASecondWhateverTheStorageDoes)
     if (!storage.mounted()) GTEST_SKIP() << "FUSE cannot mount here";
     storage.add("font.sf2", testsupport::ReadFile(testsupport::TestSoundFont()));
     storage.holdReads();
-    OwnXServer x;
+    testsupport::OwnXServer x;
     ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <sys/stat.h>
+
 #include <map>
 #include <mutex>
 #include <string>

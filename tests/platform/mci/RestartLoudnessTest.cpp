@@ -20,8 +20,8 @@ float Peak(const std::vector<float>& samples)
 }
 
 // A song that is quiet for its first half second, plays one piano note, and
-// ends by striking an organ note on a channel it has silenced with `mute`:
-// the organ sounds for as long as it is held, unheard.
+// once it has died away ends by striking an organ note on a channel it has
+// silenced with `mute`: the organ sounds for as long as it is held, unheard.
 Bytes SongEndingOnASilencedNote(std::initializer_list<Bytes> mute, bool keyHeld)
 {
     Bytes end;
@@ -35,7 +35,8 @@ Bytes SongEndingOnASilencedNote(std::initializer_list<Bytes> mute, bool keyHeld)
     return testsupport::MidiFileBytes(0, 500, {testsupport::MidiTrack({
         MidiEvent(0, {0xc1, 19}),
         MidiEvent(500, {0x90, 60, 100}),
-        MidiEvent(300, {0x80, 60, 0}),
+        MidiEvent(200, {0x80, 60, 0}),
+        MidiEvent(400, {0xff, 0x01, 0}),  // the piano has died away
         end,
         MidiEvent(150, {0xff, 0x2f, 0}),
     })});
@@ -69,7 +70,7 @@ TEST_F(RestartLoudnessTest, everyPassOpensAsQuietlyAsTheFirst)
         const float firstOpening = Peak(pullSamples(kOpening));
         float songPeak = firstOpening;
         while (mode() == "playing") songPeak = std::max(songPeak, pull(1).front());
-        ASSERT_GT(songPeak, kAudible) << name;
+        ASSERT_GT(songPeak, testsupport::kAudible) << name;
         for (int pass = 2; pass <= 3; ++pass) {
             send("seek song to 0");
             send("play song");
