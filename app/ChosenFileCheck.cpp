@@ -8,7 +8,7 @@
 namespace app {
 namespace {
 
-constexpr int kWaitMilliseconds = 20;
+constexpr int kWaitMilliseconds = 10;
 
 }  // namespace
 

@@ -23,6 +23,7 @@ public:
             }
             server_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(number), "-nolisten", "tcp", "-screen", "0",
                                                    "1024x768x24"});
+            server_.waitForStarted();
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (std::chrono::steady_clock::now() < deadline && server_.state() == QProcess::Running) {
                 if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
