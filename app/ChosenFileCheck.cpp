@@ -3,7 +3,7 @@
 #include <QSocketNotifier>
 #include <poll.h>
 
-#include "platform/system/PlainFileQuestion.h"
+#include "infrastructure/system/PlainFileQuestion.h"
 
 namespace app {
 namespace {

@@ -4,8 +4,8 @@
 #include <QEvent>
 
 #include "decoder/PictureDecoder.h"
-#include "platform/forms/FormView.h"
-#include "platform/forms/Screen.h"
+#include "platform/forms/qt/FormView.h"
+#include "platform/forms/qt/Screen.h"
 
 namespace app {
 

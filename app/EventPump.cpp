@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "platform/forms/FormView.h"
-#include "platform/forms/Screen.h"
+#include "platform/forms/qt/FormView.h"
+#include "platform/forms/qt/Screen.h"
 
 namespace app {
 

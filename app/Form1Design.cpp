@@ -4,6 +4,7 @@
 
 #include "game/Places.h"
 #include "game/Texts.h"
+#include "platform/forms/qt/PictureImages.h"
 
 // The design's pictures are compiled into the library; a static library must
 // register them before the first use.

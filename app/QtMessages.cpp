@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "game/Texts.h"
-#include "platform/system/DebugOutput.h"
+#include "infrastructure/system/DebugOutput.h"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "platform/system/Translation.h"
+#include "infrastructure/system/Translation.h"
 
 namespace app {
 

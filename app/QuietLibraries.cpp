@@ -5,7 +5,7 @@
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
-#include "platform/system/DebugOutput.h"
+#include "infrastructure/system/DebugOutput.h"
 
 namespace app {
 namespace {

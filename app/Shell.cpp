@@ -1,8 +1,8 @@
 #include "app/Shell.h"
 
 #include "game/Board.h"
-#include "platform/system/DataFiles.h"
-#include "platform/system/ProgramFolder.h"
+#include "infrastructure/system/DataFiles.h"
+#include "infrastructure/system/ProgramFolder.h"
 
 namespace app {
 

@@ -10,10 +10,10 @@
 #include "app/ShellWiring.h"
 #include "app/StartFailure.h"
 #include "game/Texts.h"
+#include "infrastructure/system/DebugOutput.h"
+#include "infrastructure/system/ProgramFolder.h"
 #include "platform/forms/DialogBackend.h"
-#include "platform/forms/QtDialogs.h"
-#include "platform/system/DebugOutput.h"
-#include "platform/system/ProgramFolder.h"
+#include "platform/forms/qt/QtDialogs.h"
 
 namespace app {
 namespace {

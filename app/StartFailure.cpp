@@ -1,8 +1,8 @@
 #include "app/StartFailure.h"
 
 #include "game/Texts.h"
+#include "infrastructure/system/PlainFile.h"
 #include "media/DataFileError.h"
-#include "platform/system/PlainFile.h"
 
 namespace app {
 

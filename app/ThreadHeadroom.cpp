@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/system/Threads.h"
+#include "infrastructure/system/Threads.h"
 
 namespace app {
 

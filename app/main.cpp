@@ -11,9 +11,9 @@
 #include "app/Soratopi.h"
 #include "app/ThreadHeadroom.h"
 #include "game/Texts.h"
-#include "platform/forms/Fonts.h"
-#include "platform/system/DataFolder.h"
-#include "platform/system/ProgramFolder.h"
+#include "infrastructure/system/DataFolder.h"
+#include "infrastructure/system/ProgramFolder.h"
+#include "platform/forms/qt/Fonts.h"
 #include "synth/SoundFont.h"
 
 int main(int argc, char** argv)

@@ -3,16 +3,16 @@
 #include <chrono>
 #include <thread>
 
+#include "infrastructure/audio/Mixer.h"
+#include "infrastructure/audio/NullOutput.h"
+#include "infrastructure/system/Clock.h"
 #include "music/BackgroundMusic.h"
 #include "music/MciCommandPort.h"
-#include "platform/audio/Mixer.h"
-#include "platform/audio/NullOutput.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/mci/CommandInterpreter.h"
 #include "platform/mci/SynthDeviceFactory.h"
 #include "synth/SynthStream.h"
-#include "platform/system/Clock.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <thread>
 
 #include "app/Form1Design.h"
+#include "decoder/PictureDecoder.h"
 #include "game/Board.h"
 #include "game/Form1.h"
 #include "game/GameState.h"
+#include "infrastructure/audio/Mixer.h"
 #include "media/DirectXMedia.h"
 #include "media/PictureOpening.h"
-#include "platform/audio/Mixer.h"
 #include "platform/directx/Bitmap.h"
-#include "decoder/PictureDecoder.h"
 #include "platform/forms/DialogBackend.h"
-#include "platform/forms/Screen.h"
+#include "platform/forms/qt/Screen.h"
 #include "tests/support/PeakMemory.h"
 
 namespace {

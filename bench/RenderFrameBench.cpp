@@ -10,10 +10,10 @@
 #include "game/Form1.h"
 #include "game/GameState.h"
 #include "game/Places.h"
+#include "infrastructure/audio/Mixer.h"
 #include "media/DirectXMedia.h"
-#include "platform/audio/Mixer.h"
-#include "platform/forms/ControlRect.h"
-#include "platform/forms/Screen.h"
+#include "platform/forms/qt/ControlRect.h"
+#include "platform/forms/qt/Screen.h"
 
 namespace {
 

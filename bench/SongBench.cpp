@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "bench/HeavySongs.h"
-#include "platform/audio/AudioFormat.h"
-#include "platform/audio/Mixer.h"
-#include "platform/audio/NullOutput.h"
+#include "infrastructure/audio/AudioFormat.h"
+#include "infrastructure/audio/Mixer.h"
+#include "infrastructure/audio/NullOutput.h"
+#include "infrastructure/system/PlainFile.h"
 #include "platform/mci/CommandInterpreter.h"
-#include "synth/MidiFile.h"
 #include "platform/mci/SynthDeviceFactory.h"
+#include "synth/MidiFile.h"
 #include "synth/SynthStream.h"
-#include "platform/system/PlainFile.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/RefusedSongs.h"
 

@@ -23,13 +23,13 @@ endfunction()
 soratopi_path_from_program("${SORATOPI_INSTALL_GAMEDATADIR}" data_from_program)
 soratopi_path_from_program("${SORATOPI_INSTALL_HELPERDIR}" helpers_from_program)
 
-set_property(SOURCE platform/system/DataFolder.cpp APPEND PROPERTY
+set_property(SOURCE infrastructure/system/DataFolder.cpp TARGET_DIRECTORY soratopi_system APPEND PROPERTY
   COMPILE_DEFINITIONS SORATOPI_INSTALLED_DATA_FROM_PROGRAM="${data_from_program}")
-set_property(SOURCE platform/system/HelperProgram.cpp APPEND PROPERTY
+set_property(SOURCE infrastructure/system/HelperProgram.cpp TARGET_DIRECTORY soratopi_system APPEND PROPERTY
   COMPILE_DEFINITIONS SORATOPI_INSTALLED_HELPERS_FROM_PROGRAM="${helpers_from_program}")
-set_property(SOURCE app/CommandLine.cpp APPEND PROPERTY
+set_property(SOURCE app/CommandLine.cpp TARGET_DIRECTORY soratopi_app APPEND PROPERTY
   COMPILE_DEFINITIONS SORATOPI_VERSION="${PROJECT_VERSION}")
-set_property(SOURCE app/main.cpp APPEND PROPERTY
+set_property(SOURCE app/main.cpp TARGET_DIRECTORY soratopi APPEND PROPERTY
   COMPILE_DEFINITIONS SORATOPI_APP_ID="${SORATOPI_APP_ID}")
 
 install(TARGETS soratopi RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

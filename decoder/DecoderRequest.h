@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/system/PlainFile.h"
+#include "infrastructure/system/PlainFile.h"
 
 namespace decoder {
 

@@ -18,9 +18,9 @@
 #include "decoder/DecoderRequest.h"
 #include "decoder/Limits.h"
 #include "decoder/PictureReader.h"
-#include "platform/system/HelperProgram.h"
-#include "platform/system/PlainFile.h"
-#include "platform/system/ProgramFolder.h"
+#include "infrastructure/system/HelperProgram.h"
+#include "infrastructure/system/PlainFile.h"
+#include "infrastructure/system/ProgramFolder.h"
 
 extern char** environ;
 

@@ -3,10 +3,9 @@
 #include "game/NumberText.h"
 #include "game/Places.h"
 #include "game/PresentPiece.h"
+#include "infrastructure/system/DataFiles.h"
+#include "infrastructure/system/ProgramFolder.h"
 #include "platform/forms/KeyCodes.h"
-#include "platform/forms/Picture.h"
-#include "platform/system/DataFiles.h"
-#include "platform/system/ProgramFolder.h"
 
 namespace game {
 namespace {
@@ -102,7 +101,7 @@ void OnKeyDown(Game& g, int keyCode)
     g.s.PieceIconOn = !g.s.PieceIconOn;
     // A cursor file that cannot be read leaves the pointer as it is; the
     // next press still tries the other file.
-    forms::Picture icon = forms::LoadPicture(sys::DataPath(g.shell.AppPath, file));
+    forms::Picture icon = g.media.LoadPicture(sys::DataPath(g.shell.AppPath, file));
     if (!icon.isNull()) g.w.form.setMouseIcon(std::move(icon));
 }
 

@@ -3,7 +3,7 @@
 #include "game/Form1.h"
 #include "game/GameState.h"
 #include "game/Ports.h"
-#include "platform/system/RandomSource.h"
+#include "infrastructure/system/RandomSource.h"
 
 namespace game {
 

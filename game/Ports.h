@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/forms/Picture.h"
+
 namespace game {
 
 // The few things the rules ask of the picture and sound side.
@@ -13,6 +15,8 @@ public:
     // Reloads the two clear-animation frames from these full paths. A frame
     // that cannot be loaded is left out; the rules go on.
     virtual void LoadClearFrames(const std::string& first, const std::string& second) = 0;
+    // Loads a picture file such as a pointer icon; a null picture when it cannot be read.
+    virtual forms::Picture LoadPicture(const std::string& path) = 0;
 };
 
 // Asks the player for a picture and, when one loads, starts a new game with it.

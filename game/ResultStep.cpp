@@ -3,8 +3,8 @@
 #include "game/KeyboardPlay.h"
 #include "game/ResultText.h"
 #include "game/Texts.h"
-#include "platform/system/DataFiles.h"
-#include "platform/system/ProgramFolder.h"
+#include "infrastructure/system/DataFiles.h"
+#include "infrastructure/system/ProgramFolder.h"
 
 namespace game {
 namespace {

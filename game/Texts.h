@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system/Translation.h"
+#include "infrastructure/system/Translation.h"
 
 // Every text the player sees or hears read out, in one place, in Japanese.
 // Each marked text is translated where it is used (sys::Translated); the
@@ -44,13 +44,11 @@ inline constexpr const char* kMenuBgmOff = SORATOPI_TEXT("soratopi", "停止");
 inline constexpr const char* kMenuChooseSong = SORATOPI_TEXT("soratopi", "曲の選択");
 inline constexpr const char* kMenuHelp = SORATOPI_TEXT("soratopi", "ヘルプ");
 
-// Opening a picture or a song.
+// Opening a picture (a song: music/MusicTexts.h).
 inline constexpr const char* kPictureFilter = SORATOPI_TEXT("soratopi", "ピクチャファイル(*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif");
 inline constexpr const char* kPictureDialogTitle = SORATOPI_TEXT("soratopi", "ピクチャの読み込み");
 inline constexpr const char* kPictureUnreadable =
     SORATOPI_TEXT("soratopi", "読み込もうとしたファイルは読み込めません。別のファイルを読み込んでください。");
-inline constexpr const char* kSongFilter = SORATOPI_TEXT("soratopi", "Midiファイル(*.mid)|*.mid");
-inline constexpr const char* kSongDialogTitle = SORATOPI_TEXT("soratopi", "ＢＧＭの選択");
 // The help window's title, and its heading when the help file is missing.
 inline constexpr const char* kHelpTitle = SORATOPI_TEXT("soratopi", "ヘルプ");
 inline constexpr const char* kHelpFileMissing = SORATOPI_TEXT("soratopi", "ヘルプファイルが見つかりません");

@@ -1,5 +1,8 @@
 #include "media/DirectXMedia.h"
 
+#include "infrastructure/system/DataFiles.h"
+#include "infrastructure/system/FreedMemory.h"
+#include "infrastructure/system/ProgramFolder.h"
 #include "media/DataFileError.h"
 #include "media/PieceSourceRects.h"
 #include "media/RoundHalfEven.h"
@@ -12,9 +15,7 @@
 #include "platform/directx/DirectXError.h"
 #include "platform/directx/Gdi.h"
 #include "platform/directx/PictureDisp.h"
-#include "platform/system/DataFiles.h"
-#include "platform/system/FreedMemory.h"
-#include "platform/system/ProgramFolder.h"
+#include "platform/forms/qt/PictureImages.h"
 
 namespace media {
 namespace {
@@ -198,6 +199,11 @@ void DirectXMedia::PlayJingle(int n)
 {
     if (n < 0 || n >= kJingleCount) return;
     if (const auto& buffer = SoundBuffers[static_cast<std::size_t>(n)]) buffer->Play(0);
+}
+
+forms::Picture DirectXMedia::LoadPicture(const std::string& path)
+{
+    return forms::LoadPicture(path);
 }
 
 void DirectXMedia::LoadClearFrames(const std::string& first, const std::string& second)

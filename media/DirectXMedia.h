@@ -77,6 +77,7 @@ public:
     // A frame that cannot be loaded is left out (its surface empty) and the
     // drawing pass skips it; nothing is thrown at the rules.
     void LoadClearFrames(const std::string& first, const std::string& second) override;
+    forms::Picture LoadPicture(const std::string& path) override;
 
     std::shared_ptr<dx::DirectX7> Dx;
     std::shared_ptr<dx::DirectDraw7> DDraw;

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "game/Board.h"
-#include "media/DirectXMedia.h"
 #include "game/Texts.h"
+#include "infrastructure/system/FreedMemory.h"
+#include "infrastructure/system/PlainFile.h"
+#include "media/DirectXMedia.h"
 #include "platform/directx/DirectDrawSurface7.h"
 #include "platform/directx/PictureDisp.h"
 #include "platform/forms/DialogBackend.h"
-#include "platform/system/FreedMemory.h"
-#include "platform/system/PlainFile.h"
 
 namespace media {
 

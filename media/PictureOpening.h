@@ -5,7 +5,7 @@
 #include "game/Form1.h"
 #include "game/GameState.h"
 #include "game/Ports.h"
-#include "platform/system/PlainFile.h"
+#include "infrastructure/system/PlainFile.h"
 
 namespace media {
 

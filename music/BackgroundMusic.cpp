@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "game/Texts.h"
+#include "infrastructure/system/Clock.h"
+#include "infrastructure/system/DataFiles.h"
+#include "infrastructure/system/PlainFile.h"
+#include "infrastructure/system/ProgramFolder.h"
+#include "music/MusicTexts.h"
 #include "music/SongCommands.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MenuItem.h"
-#include "platform/system/Clock.h"
-#include "platform/system/DataFiles.h"
-#include "platform/system/PlainFile.h"
-#include "platform/system/ProgramFolder.h"
 
 namespace music {
 
@@ -103,8 +103,8 @@ void BackgroundMusic::OnMnuBGMOFFClick()
 void BackgroundMusic::OnMnuSentakuClick()
 {
     forms::CommonDialog& dialog = controls_.CommonDialog1;
-    dialog.setFilter(game::Translated(game::texts::kSongFilter));
-    dialog.setDialogTitle(game::Translated(game::texts::kSongDialogTitle));
+    dialog.setFilter(sys::Translated(texts::kSongFilter));
+    dialog.setDialogTitle(sys::Translated(texts::kSongDialogTitle));
     dialog.setFileName("");
     dialog.showOpen();
     const std::string file = dialog.fileName();

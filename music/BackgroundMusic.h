@@ -7,7 +7,7 @@
 
 #include "music/CommandPort.h"
 #include "music/MusicState.h"
-#include "platform/system/PlainFile.h"
+#include "infrastructure/system/PlainFile.h"
 
 namespace forms {
 class CommonDialog;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <span>
 
-#include "platform/system/ByteOrder.h"
+#include "infrastructure/system/ByteOrder.h"
 
 namespace synth {
 

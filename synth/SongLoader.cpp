@@ -1,6 +1,6 @@
 #include "synth/SongLoader.h"
 
-#include "platform/system/PlainFile.h"
+#include "infrastructure/system/PlainFile.h"
 
 namespace synth {
 namespace {

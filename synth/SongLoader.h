@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/system/ApartReader.h"
+#include "infrastructure/system/ApartReader.h"
 #include "synth/MidiFile.h"
 
 namespace synth {

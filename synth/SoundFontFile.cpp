@@ -9,8 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "infrastructure/system/ApartFile.h"
 #include "synth/SoundFontRecords.h"
-#include "platform/system/ApartFile.h"
 
 namespace synth {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/system/ApartFile.h"
 #include "synth/SongNotes.h"
 #include "synth/SoundFontRecords.h"
-#include "platform/system/ApartFile.h"
 
 namespace synth {
 

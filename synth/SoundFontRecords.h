@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/system/ByteOrder.h"
+#include "infrastructure/system/ByteOrder.h"
 
 // The records of a sound font's preset, instrument and sample tables, each a
 // run of fixed-size little-endian records ending in a terminal one.

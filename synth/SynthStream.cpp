@@ -4,10 +4,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "platform/audio/AudioFormat.h"
+#include "infrastructure/audio/AudioFormat.h"
+#include "infrastructure/system/FreedMemory.h"
+#include "infrastructure/system/Threads.h"
 #include "synth/SongLoader.h"
-#include "platform/system/FreedMemory.h"
-#include "platform/system/Threads.h"
 
 namespace synth {
 namespace {
@@ -16,8 +16,6 @@ namespace {
 constexpr float kSilence = 0.001f * kMusicLoudness;
 constexpr int kLoaderNiceness = 10;
 // Release tails of General MIDI fonts last seconds; the last return comes a minute after the change.
-constexpr std::chrono::seconds kFirstReturnGap{1};
-constexpr std::chrono::seconds kLastReturnGap{32};
 
 }  // namespace
 
@@ -51,17 +49,15 @@ void SynthStream::load(const std::stop_token& stop, const std::vector<std::strin
     // The window's first frame comes first: the loading takes the cores
     // that the window's thread and the display leave over.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNiceness);
+    // From here on, the samples of every sound font and song go back to the
+    // system as soon as FluidSynth frees them; set only now, since start-up's
+    // own large blocks are fewer page faults when the heap keeps them.
+    sys::ReturnLargeBlocksAtOnce();
     makeSynthesiser(soundFonts);
     std::unique_lock lock(mutex_);
     const auto workCame = [this] { return hasWork(); };
     while (synth_) {
-        const bool work = nextReturn_ ? workWaits_.wait_until(lock, stop, *nextReturn_, workCame)
-                                      : workWaits_.wait(lock, stop, workCame);
-        if (stop.stop_requested()) break;
-        if (!work) {
-            returnReplacedInstruments(lock);
-            continue;
-        }
+        if (!workWaits_.wait(lock, stop, workCame)) break;
         if (!song_) {
             readSong(lock, stop);
         } else {
@@ -141,25 +137,12 @@ void SynthStream::loadInstruments(std::unique_lock<std::mutex>& lock)
     loadingInstruments_ = false;
     instruments_ = loaded;
     if (claim == claimNumber_) instrumentsTriedFor_ = claim;
-    instrumentsChanged_ = std::chrono::steady_clock::now();
-    returnGap_ = kFirstReturnGap;
-    nextReturn_ = instrumentsChanged_ + returnGap_;
     if (silenceAfterLoad_) {
         synth_->silence();
     } else if (releaseNotesAfterLoad_) {
         synth_->releaseAllNotes();
     }
     silenceAfterLoad_ = releaseNotesAfterLoad_ = false;
-}
-
-void SynthStream::returnReplacedInstruments(std::unique_lock<std::mutex>& lock)
-{
-    lock.unlock();
-    sys::ReturnFreedMemory();
-    lock.lock();
-    returnGap_ *= 2;
-    nextReturn_.reset();
-    if (returnGap_ <= kLastReturnGap) nextReturn_ = instrumentsChanged_ + returnGap_;
 }
 
 void SynthStream::beginIfReady()

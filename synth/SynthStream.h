@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/Source.h"
-#include "platform/system/ApartReader.h"
+#include "infrastructure/audio/Source.h"
+#include "infrastructure/system/ApartReader.h"
 #include "synth/MidiFile.h"
 #include "synth/SongLoader.h"
 #include "synth/SongSequencer.h"
@@ -95,7 +95,6 @@ private:
     bool needsInstruments() const;
     void readSong(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
     void loadInstruments(std::unique_lock<std::mutex>& lock);
-    void returnReplacedInstruments(std::unique_lock<std::mutex>& lock);
     bool busy() const;
     void refuse(SongRefusal error);
     // Begins the started song if it is read and has its instruments.
@@ -113,12 +112,6 @@ private:
     bool silenceAfterLoad_ = false;
     bool releaseNotesAfterLoad_ = false;
     SongNotes instruments_;  // whose presets the synthesiser holds
-    // FluidSynth lets go of replaced instruments only once their last note
-    // has rung out, on a thread of its own: the loading thread gives their
-    // memory back 1, 2, 4 … 32 s after each change.
-    std::chrono::steady_clock::time_point instrumentsChanged_;
-    std::optional<std::chrono::steady_clock::time_point> nextReturn_;
-    std::chrono::seconds returnGap_{0};
     // The claimed song: its path, then the song once read. Each claim has a
     // number of its own, so the loading thread can tell whether what it just
     // read or loaded is still wanted.

@@ -5,7 +5,7 @@
 #include <vector>
 #include <cmath>
 
-#include "platform/audio/AudioFormat.h"
+#include "infrastructure/audio/AudioFormat.h"
 #include "synth/FluidSettings.h"
 #include "synth/MemorySoundFonts.h"
 #include "synth/OneThreadLoading.h"

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/audio/AudioFormat.h"
-#include "synth/SongNotes.h"
+#include "infrastructure/audio/AudioFormat.h"
 #include "synth/SongEventSink.h"
+#include "synth/SongNotes.h"
 #include "synth/SoundFontFile.h"
 
 namespace synth {

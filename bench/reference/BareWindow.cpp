@@ -8,7 +8,7 @@
 
 #include "bench/BareWindow.h"
 #include "game/Texts.h"
-#include "platform/forms/QtDialogs.h"
+#include "platform/forms/qt/QtDialogs.h"
 
 int main(int argc, char** argv)
 {

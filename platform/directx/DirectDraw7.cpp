@@ -1,8 +1,8 @@
 #include "platform/directx/DirectDraw7.h"
 
+#include "platform/directx/Bitmap.h"
 #include "platform/directx/DirectDrawClipper.h"
 #include "platform/directx/DirectDrawSurface7.h"
-#include "platform/directx/Bitmap.h"
 #include "platform/directx/DirectXError.h"
 
 namespace dx {

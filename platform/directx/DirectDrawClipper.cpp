@@ -1,6 +1,6 @@
 #include "platform/directx/DirectDrawClipper.h"
 
-#include "platform/forms/Screen.h"
+#include "platform/forms/qt/Screen.h"
 
 namespace dx {
 

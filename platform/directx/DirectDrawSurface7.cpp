@@ -3,10 +3,10 @@
 #include <QRegion>
 #include <limits>
 
-#include "platform/directx/DirectDrawClipper.h"
 #include "platform/directx/Bitmap.h"
+#include "platform/directx/DirectDrawClipper.h"
 #include "platform/directx/Raster.h"
-#include "platform/forms/Screen.h"
+#include "platform/forms/qt/Screen.h"
 
 namespace dx {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/directx/DirectSound.h"
 
-#include "platform/audio/WavLoader.h"
+#include "infrastructure/audio/WavLoader.h"
 #include "platform/directx/DirectXError.h"
 
 namespace dx {

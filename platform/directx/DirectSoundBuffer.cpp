@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/audio/Mixer.h"
-#include "platform/audio/PcmVoice.h"
-#include "platform/audio/WavLoader.h"
+#include "infrastructure/audio/Mixer.h"
+#include "infrastructure/audio/PcmVoice.h"
+#include "infrastructure/audio/WavLoader.h"
 
 namespace dx {
 

@@ -3,7 +3,7 @@
 #include "platform/directx/DirectDraw7.h"
 #include "platform/directx/DirectSound.h"
 #include "platform/directx/DirectXError.h"
-#include "platform/forms/Screen.h"
+#include "platform/forms/qt/Screen.h"
 
 namespace dx {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/audio/Mixer.h"
+#include "infrastructure/audio/Mixer.h"
 #include "platform/mci/SequencerDevice.h"
 #include "synth/SynthStream.h"
 

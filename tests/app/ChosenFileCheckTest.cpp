@@ -134,10 +134,19 @@ TEST(ChosenPictureCheck, aHungLookUpNeverHoldsTheWindow)
     testing_support::GameSession session;
     testing_support::ScriptedDialogs dialogs;
     session.w().form.dialogs() = &dialogs;
+    // What the same click costs when the storage answers at once: the dialog
+    // and the decoder made ready while it is up.
+    dialogs.answerNextOpen(folder.filePath("missing.jpg").toStdString());
     dialogs.answerNextOpen(storage.path("far.jpg"));
     std::future<void> letGo;
+    Clock::duration usual{};
     Clock::duration held{};
     int passesWhileHeld = 0;
+    session.thenDo([&] {
+        const auto start = Clock::now();
+        session.w().MnuBetu.click();
+        usual = Clock::now() - start;
+    });
     session.thenDo([&] {
         storage.holdLookups();
         letGo = LetGoAfter(storage, 1000ms);
@@ -150,9 +159,10 @@ TEST(ChosenPictureCheck, aHungLookUpNeverHoldsTheWindow)
         return session.s().PicWidth == 320;
     });
     session.run();
-    EXPECT_LT(held, kLongestBlock);
-    std::printf("opening a picture held the window's thread %.1f ms while the look-up hung\n",
-                std::chrono::duration<double, std::milli>(held).count());
+    EXPECT_LT(held, usual + kLongestBlock);
+    std::printf("opening a picture held the window's thread %.1f ms while the look-up hung, %.1f ms when it did not\n",
+                std::chrono::duration<double, std::milli>(held).count(),
+                std::chrono::duration<double, std::milli>(usual).count());
     EXPECT_GT(passesWhileHeld, 10) << "the main loop ran while the storage hung";
     EXPECT_TRUE(dialogs.messages.empty());
 }

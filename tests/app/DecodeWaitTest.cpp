@@ -5,9 +5,9 @@
 
 #include "app/DecodeWait.h"
 #include "app/Form1Design.h"
-#include "platform/forms/ClientArea.h"
-#include "platform/forms/FormView.h"
-#include "platform/forms/Screen.h"
+#include "platform/forms/qt/ClientArea.h"
+#include "platform/forms/qt/FormView.h"
+#include "platform/forms/qt/Screen.h"
 #include "tests/support/PaintCounter.h"
 
 namespace {

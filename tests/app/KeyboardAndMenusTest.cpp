@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/Grid.h"
-#include "platform/forms/ClientArea.h"
-#include "platform/forms/FormView.h"
+#include "platform/forms/qt/ClientArea.h"
+#include "platform/forms/qt/FormView.h"
 #include "tests/support/DesignedForm1.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/BoardGeometry.h"
-#include "platform/forms/KeyboardFrame.h"
+#include "platform/forms/qt/KeyboardFrame.h"
 #include "tests/support/GameSession.h"
 
 namespace {

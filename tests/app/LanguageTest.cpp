@@ -5,8 +5,8 @@
 #include "app/Language.h"
 #include "game/Board.h"
 #include "game/ResultText.h"
-#include "platform/system/DataFiles.h"
-#include "platform/system/ProgramFolder.h"
+#include "infrastructure/system/DataFiles.h"
+#include "infrastructure/system/ProgramFolder.h"
 #include "tests/support/DesignedForm1.h"
 #include "tests/support/GameLanguage.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "platform/audio/Mixer.h"
-#include "platform/audio/Source.h"
-#include "platform/forms/ClientArea.h"
+#include "infrastructure/audio/Mixer.h"
+#include "infrastructure/audio/Source.h"
+#include "platform/forms/qt/ClientArea.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
 #include "tests/support/DecoderSettingsForTest.h"
 #include "tests/support/GameSession.h"

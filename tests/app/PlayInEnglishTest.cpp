@@ -6,10 +6,11 @@
 
 #include "game/BoardGeometry.h"
 #include "game/ResultText.h"
+#include "platform/forms/qt/ControlRect.h"
+#include "platform/forms/qt/Fonts.h"
+#include "platform/forms/qt/LabelLayout.h"
+#include "platform/forms/qt/PictureImages.h"
 #include "tests/support/DesignedForm1.h"
-#include "platform/forms/ControlRect.h"
-#include "platform/forms/Fonts.h"
-#include "platform/forms/LabelLayout.h"
 #include "tests/support/GameLanguage.h"
 #include "tests/support/GameSession.h"
 
@@ -90,9 +91,9 @@ TEST(PlayInEnglish, aRoundToItsResultShowsOnlyEnglishThatFits)
     session.thenDo([&] {
         ExpectEnglishThatFits(w, "at the start");
         EXPECT_EQ(session.game().view().windowTitle(), QStringLiteral("Soratopi"));
-        EXPECT_EQ(*w.ImgShokyu.picture().image(), *forms::LoadPicture(":/design/stage-beginner-en.bmp").image())
+        EXPECT_EQ(*forms::ImageOf(w.ImgShokyu.picture()), *forms::ImageOf(forms::LoadPicture(":/design/stage-beginner-en.bmp")))
             << "the stage badge in English";
-        EXPECT_EQ(*w.ImgJokyu.picture().image(), *forms::LoadPicture(":/design/stage-advanced-en.bmp").image());
+        EXPECT_EQ(*forms::ImageOf(w.ImgJokyu.picture()), *forms::ImageOf(forms::LoadPicture(":/design/stage-advanced-en.bmp")));
         // Every piece one cell on: none in its own cell, the furthest miss.
         for (int n = 0; n < 16; ++n) {
             const game::Point cell = game::CellOrigin((n + 1) % 16, w.Pic1, s.CellWidth, s.CellHeight);

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/Soratopi.h"
-#include "platform/system/DataFolder.h"
+#include "infrastructure/system/DataFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 
 // A game that cannot load a data file at start-up tells the player which file

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "platform/forms/ClientArea.h"
-#include "platform/forms/Fonts.h"
-#include "platform/forms/FormView.h"
+#include "platform/forms/qt/ClientArea.h"
+#include "platform/forms/qt/Fonts.h"
+#include "platform/forms/qt/FormView.h"
 #include "tests/support/DesignedForm1.h"
 
 namespace {

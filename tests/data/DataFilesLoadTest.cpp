@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
-#include "platform/audio/AudioFormat.h"
-#include "platform/audio/WavLoader.h"
+#include "infrastructure/audio/AudioFormat.h"
+#include "infrastructure/audio/WavLoader.h"
+#include "infrastructure/system/DataFiles.h"
+#include "infrastructure/system/ProgramFolder.h"
 #include "platform/directx/PictureDisp.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/qt/PictureImages.h"
 #include "synth/MidiFile.h"
-#include "platform/system/DataFiles.h"
-#include "platform/system/ProgramFolder.h"
 #include "tests/support/DesignedForm1.h"
 
 // Every file the game reads, read by the game's own loaders from the program
@@ -60,7 +61,7 @@ TEST(DataFilesLoad, cursorIconsAndDesignPicturesLoad)
         ASSERT_FALSE(picture->isNull());
         EXPECT_EQ(QSize(picture->width(), picture->height()), size);
     }
-    const QImage blank = w.form.mouseIcon().image()->convertToFormat(QImage::Format_ARGB32);
+    const QImage blank = forms::ImageOf(w.form.mouseIcon())->convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < blank.height(); ++y)
         for (int x = 0; x < blank.width(); ++x) ASSERT_EQ(qAlpha(blank.pixel(x, y)), 0) << "the blank pointer";
 }
@@ -72,11 +73,11 @@ TEST(DataFilesLoad, artworkHasItsDoubledImage)
     testing_support::DesignedForm1 w;
     const forms::Picture cursor = forms::LoadPicture(ProgramFile(files::kVisibleCursor));
     for (const forms::Picture* picture : std::initializer_list<const forms::Picture*>{&cursor, &w.form.picture, &w.form.icon, &w.PicRogo.picture(), &w.ImgShokyu.picture(), &w.ImgJokyu.picture()}) {
-        const QImage* doubled = picture->imageAt(2.0);
+        const QImage* doubled = forms::ImageOf(*picture, 2.0);
         ASSERT_NE(doubled, nullptr);
         EXPECT_EQ(doubled->size(), QSize(picture->width(), picture->height()) * 2);
         EXPECT_EQ(doubled->devicePixelRatio(), 2.0);
-        EXPECT_EQ(picture->imageAt(1.0), picture->image());
+        EXPECT_EQ(forms::ImageOf(*picture, 1.0), forms::ImageOf(*picture));
     }
 }
 

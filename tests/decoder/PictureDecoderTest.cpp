@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "decoder/PictureDecoder.h"
-#include "platform/system/DataFiles.h"
-#include "platform/system/ProgramFolder.h"
+#include "infrastructure/system/DataFiles.h"
+#include "infrastructure/system/ProgramFolder.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
 #include "tests/support/DecoderSettingsForTest.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "decoder/DecoderReply.h"
-#include "platform/system/PlainFile.h"
+#include "infrastructure/system/PlainFile.h"
 #include "tests/fixtures/pictures/HostilePictures.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
 #include "tests/support/FakeMusicSong.h"

@@ -15,7 +15,7 @@
 #include "decoder/DecoderReply.h"
 #include "decoder/DecoderRequest.h"
 #include "decoder/PictureReader.h"
-#include "platform/system/PlainFile.h"
+#include "infrastructure/system/PlainFile.h"
 
 namespace {
 

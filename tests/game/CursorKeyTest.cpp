@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "game/Carrying.h"
+#include "platform/forms/qt/PictureImages.h"
 #include "tests/game/GameFixture.h"
 
 namespace gametest {
@@ -46,7 +47,7 @@ TEST_F(CursorKeyTest, MDuringACarryLoadsTheTwoCursorFilesInTurn)
     EXPECT_FALSE(s.PieceIconOn);
     OnKeyDown(g, kKeyM);
     EXPECT_EQ(CursorSize(), 32);
-    EXPECT_EQ(w.form.mouseIcon().image()->pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(forms::ImageOf(w.form.mouseIcon())->pixelColor(5, 5), QColor(Qt::red));
     EXPECT_TRUE(s.PieceIconOn);
     OnKeyDown(g, kKeyM);
     EXPECT_EQ(CursorSize(), 16);
@@ -59,11 +60,11 @@ TEST_F(CursorKeyTest, AMissingCursorFileKeepsTheCurrentCursor)
     WriteIcon("tomei.ico", 16, Qt::transparent);
     QImage current(24, 24, QImage::Format_ARGB32);
     current.fill(Qt::green);
-    w.form.setMouseIcon(forms::Picture(current));
+    w.form.setMouseIcon(forms::MakePicture(current));
     OnMouseDown(g, 320, 52);
     const forms::Picture before = w.form.mouseIcon();
     OnKeyDown(g, kKeyM);
-    EXPECT_EQ(w.form.mouseIcon().image(), before.image());
+    EXPECT_EQ(forms::ImageOf(w.form.mouseIcon()), forms::ImageOf(before));
     OnKeyDown(g, kKeyM);
     EXPECT_EQ(CursorSize(), 16);
 }

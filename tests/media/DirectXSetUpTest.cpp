@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "infrastructure/audio/AudioFormat.h"
 #include "media/DataFileError.h"
-#include "platform/audio/AudioFormat.h"
 #include "platform/directx/DirectDraw7.h"
 #include "platform/directx/DirectDrawClipper.h"
 #include "platform/directx/DirectSound.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "media/PictureOpening.h"
 #include "decoder/Limits.h"
+#include "media/PictureOpening.h"
 #include "tests/fixtures/pictures/HostilePictures.h"
 #include "tests/media/MediaFixture.h"
 #include "tests/support/PeakMemory.h"

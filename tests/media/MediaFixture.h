@@ -10,13 +10,13 @@
 
 #include "game/Board.h"
 #include "game/GameState.h"
+#include "infrastructure/audio/Mixer.h"
+#include "infrastructure/system/DataFiles.h"
+#include "infrastructure/system/ProgramFolder.h"
 #include "media/DirectXMedia.h"
 #include "media/PieceSourceRects.h"
-#include "platform/audio/Mixer.h"
 #include "platform/directx/DirectDrawSurface7.h"
-#include "platform/forms/Screen.h"
-#include "platform/system/DataFiles.h"
-#include "platform/system/ProgramFolder.h"
+#include "platform/forms/qt/Screen.h"
 #include "tests/support/DesignedForm1.h"
 
 namespace media_testing {

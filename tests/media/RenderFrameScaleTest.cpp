@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/BoardGeometry.h"
-#include "platform/forms/ControlRect.h"
+#include "platform/forms/qt/ControlRect.h"
 #include "tests/media/MediaFixture.h"
 
 // The drawing pass on a screen at a device pixel ratio above 1: pieces and

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/audio/AudioFormat.h"
+#include "infrastructure/audio/Mixer.h"
 #include "music/BackgroundMusic.h"
 #include "music/MciCommandPort.h"
-#include "platform/audio/AudioFormat.h"
-#include "platform/audio/Mixer.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/mci/CommandInterpreter.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/system/Clock.h"
+#include "infrastructure/system/Clock.h"
 
 namespace testsupport {
 

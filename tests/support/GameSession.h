@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Soratopi.h"
-#include "platform/forms/ClientArea.h"
+#include "platform/forms/qt/ClientArea.h"
 
 namespace testing_support {
 

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "game/Ports.h"
+#include "platform/forms/qt/PictureImages.h"
 #include "tests/support/RecordingCallLog.h"
 
 namespace testsupport {
 
-// Remembers the jingles played and the clear frames asked for.
+// Remembers the jingles played and the clear frames asked for; loads pictures as the game does.
 class RecordingMediaPort final : public game::MediaPort {
 public:
     explicit RecordingMediaPort(RecordingCallLog& log) : log_(log) {}
@@ -23,6 +24,7 @@ public:
         clearFrames.emplace_back(first, second);
         log_.push_back("clear frames");
     }
+    forms::Picture LoadPicture(const std::string& path) override { return forms::LoadPicture(path); }
 
     std::vector<int> jingles;
     std::vector<std::pair<std::string, std::string>> clearFrames;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/system/RandomSource.h"
+#include "infrastructure/system/RandomSource.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioFormat.h"
+#include "infrastructure/audio/AudioFormat.h"
 
 namespace testsupport {
 

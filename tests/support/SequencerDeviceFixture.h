@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioFormat.h"
-#include "platform/audio/Mixer.h"
+#include "infrastructure/audio/AudioFormat.h"
+#include "infrastructure/audio/Mixer.h"
 #include "platform/mci/CommandInterpreter.h"
 #include "platform/mci/SynthDeviceFactory.h"
 #include "synth/SynthStream.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioFormat.h"
+#include "infrastructure/audio/AudioFormat.h"
+#include "infrastructure/system/PlainFile.h"
 #include "synth/MidiFile.h"
 #include "synth/SongSequencer.h"
 #include "synth/SoundFontFile.h"
 #include "synth/Synthesiser.h"
-#include "platform/system/PlainFile.h"
 #include "tests/support/FakeMusicSong.h"
 #include "tests/support/TestSoundFont.h"
 

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "platform/audio/Mixer.h"
+#include "infrastructure/audio/Mixer.h"
 #include "platform/directx/Bitmap.h"
 #include "platform/directx/DirectDraw7.h"
 #include "platform/directx/DirectDrawClipper.h"
 #include "platform/directx/DirectDrawSurface7.h"
 #include "platform/directx/DirectX7.h"
-#include "platform/forms/Screen.h"
+#include "platform/forms/qt/Screen.h"
 #include "tests/support/DesignedForm1.h"
 
 namespace directx_testing {

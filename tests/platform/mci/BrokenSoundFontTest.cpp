@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/Mixer.h"
+#include "infrastructure/audio/Mixer.h"
 #include "platform/mci/CommandInterpreter.h"
 #include "platform/mci/SynthDeviceFactory.h"
 #include "synth/SoundFontFile.h"
