@@ -90,7 +90,7 @@ struct ApartFile::Impl {
         // A child waiting for a request ends at the closed pipe; one held by
         // its storage is killed, and goes once the storage answers.
         socket = {};
-        EndReadingChild(child);
+        EndReadingChild(child, std::chrono::milliseconds(100));
     }
 };
 

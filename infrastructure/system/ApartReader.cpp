@@ -57,7 +57,6 @@ ApartReader::ApartReader() : wakeFd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
 
 ApartReader::~ApartReader()
 {
-    for (const pid_t child : abandoned_) EndReadingChild(child);
     if (wakeFd_ >= 0) ::close(wakeFd_);
 }
 
@@ -88,6 +87,8 @@ void ApartReader::abandon(pid_t child)
 {
     ::kill(child, SIGKILL);
     abandoned_.push_back(child);
+    // Reaped by whichever call finds it gone first; the other sees no child.
+    EndReadingChild(child, std::chrono::milliseconds(0));
     reap();
 }
 

@@ -29,8 +29,6 @@ bool SetUpReadingChild(pid_t parent, int in, int out)
 
 namespace {
 
-constexpr auto kEndingWait = std::chrono::milliseconds(100);
-
 std::mutex leftMutex;
 std::vector<pid_t> left;  // killed, not yet gone
 
@@ -38,9 +36,9 @@ bool Reaped(pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; }
 
 }  // namespace
 
-void EndReadingChild(pid_t child)
+void EndReadingChild(pid_t child, std::chrono::milliseconds wait)
 {
-    const auto deadline = std::chrono::steady_clock::now() + kEndingWait;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     bool gone = Reaped(child);
     while (!gone && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -52,6 +50,13 @@ void EndReadingChild(pid_t child)
         left.push_back(child);
     }
     std::erase_if(left, Reaped);
+}
+
+int ReapLeftReadingChildren()
+{
+    std::lock_guard lock(leftMutex);
+    std::erase_if(left, Reaped);
+    return static_cast<int>(left.size());
 }
 
 }  // namespace sys

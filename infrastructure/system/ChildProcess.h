@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+
 namespace sys {
 
 // Sets up a child just forked from the game to read files for it: it dies
@@ -14,8 +16,10 @@ namespace sys {
 bool SetUpReadingChild(pid_t parent, int in, int out);
 
 // Reaps a reading child that has been told to end (its pipe closed, or
-// killed): waits for it a little, then kills it and leaves it to be reaped
-// by a later call once its storage lets it go. Also reaps those left before.
-void EndReadingChild(pid_t child);
+// killed): waits for it up to `wait`, then kills it and leaves it to be
+// reaped once its storage lets it go. Also reaps those left before.
+void EndReadingChild(pid_t child, std::chrono::milliseconds wait);
+// Reaps the children left to be reaped that have gone; returns how many are left.
+int ReapLeftReadingChildren();
 
 }  // namespace sys

@@ -60,7 +60,8 @@ PlainFileQuestion::~PlainFileQuestion()
     if (answerFd_ >= 0) ::close(answerFd_);
     if (child_ > 0) {
         ::kill(child_, SIGKILL);
-        EndReadingChild(child_);
+        // Never waited for: the window's thread drops questions.
+        EndReadingChild(child_, std::chrono::milliseconds(0));
     }
 }
 

@@ -1,6 +1,8 @@
 #define FUSE_USE_VERSION 31
 #include "tests/support/HeldStorage.h"
 
+#include "infrastructure/system/ChildProcess.h"
+
 #include <fuse.h>
 
 #include <fcntl.h>
@@ -81,6 +83,10 @@ HeldStorage::HeldStorage()
 HeldStorage::~HeldStorage()
 {
     letGo();
+    // The game's reading children killed while held go once let go.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (sys::ReapLeftReadingChildren() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (fuse_) {
         fuse_exit(fuse_);
         fuse_unmount(fuse_);
