@@ -27,7 +27,10 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Commands = std::vector<std::string>;
 
-constexpr auto kLongestBlock = 50ms;
+// The storage hangs a second or two; a handler that waited for it would take
+// that long. The time a handler takes is printed; its bound here only tells
+// waiting apart from not, whatever else loads the machine.
+constexpr auto kLongestBlock = 300ms;
 
 // Lets the storage go after `delay`, should the window's thread be stuck on it.
 std::future<void> LetGoAfter(testsupport::HeldStorage& storage, std::chrono::milliseconds delay)
@@ -159,7 +162,7 @@ TEST(ChosenPictureCheck, aHungLookUpNeverHoldsTheWindow)
         return session.s().PicWidth == 320;
     });
     session.run();
-    EXPECT_LT(held, usual + kLongestBlock);
+    EXPECT_LT(held, kLongestBlock);
     std::printf("opening a picture held the window's thread %.1f ms while the look-up hung, %.1f ms when it did not\n",
                 std::chrono::duration<double, std::milli>(held).count(),
                 std::chrono::duration<double, std::milli>(usual).count());
