@@ -1,11 +1,13 @@
 #include "app/Soratopi.h"
 
+#include <QGuiApplication>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <optional>
 
+#include "app/DroppedFile.h"
 #include "app/GameWiring.h"
 #include "app/ShellWiring.h"
 #include "app/StartFailure.h"
@@ -48,6 +50,7 @@ Soratopi::Soratopi(const std::string& programFolder, std::vector<std::string> so
     WireShell(w_, shell_);
     WireGame(game_);
     WireMusicMenu();
+    WireDrops();
 }
 
 Soratopi::~Soratopi() { output_.reset(); }
@@ -73,6 +76,22 @@ void Soratopi::WireMusicMenu()
     w_.MnuBGMON.onClick = [this] { music_.OnMnuBGMONClick(); };
     w_.MnuBGMOFF.onClick = [this] { music_.OnMnuBGMOFFClick(); };
     w_.MnuSentaku.onClick = [this] { music_.OnMnuSentakuClick(); };
+}
+
+void Soratopi::WireDrops()
+{
+    // A drop does what choosing the file in the matching dialog does. While
+    // a dialog or a message is up, or a picture is being opened, it is
+    // refused, as every input then waits; a desktop's own file chooser may
+    // not block the window as Qt's dialogs do.
+    w_.form.onOLEDragDrop = [this](const std::vector<std::string>& files) {
+        if (!shellState_.Running || QGuiApplication::modalWindow()) return;
+        switch (KindOfDrop(files)) {
+        case DroppedFile::Picture: pictures_.OpenChosenPicture(files.front()); break;
+        case DroppedFile::Song: music_.ChooseSong(files.front()); break;
+        case DroppedFile::Nothing: break;
+        }
+    };
 }
 
 void Soratopi::openAtStart(const std::string& picture)

@@ -56,6 +56,7 @@ public:
     forms::FormView& view() { return view_; }
     forms::Screen& screen() { return screen_; }
     audio::Mixer& mixer() { return mixer_; }
+    const music::MusicState& musicState() const { return music_.state(); }
 
 private:
     void MusicStart() override { music_.Start(); }
@@ -72,6 +73,7 @@ private:
     void ResultPause() override { music_.ResultPause(); }
 
     void WireMusicMenu();
+    void WireDrops();
     void PumpEvents();
     void EndProgram();
 

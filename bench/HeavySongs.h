@@ -45,6 +45,31 @@ inline Bytes DenseSong(std::size_t bytes)
     return file;
 }
 
+// A song of about `bytes` bytes whose first tick holds `events` controller
+// changes over the sixteen channels, in a track before the song's notes: a
+// piano's notes one tick apart, the first of them at the first tick, after
+// the flood. One instrument, so that what the song takes to sound is the
+// flood's, not the loading of a whole font.
+inline Bytes FloodAtFirstTick(std::size_t bytes, int events)
+{
+    Bytes flood;
+    for (int i = 0; i < events; ++i) {
+        const auto channel = static_cast<std::uint8_t>(i % 16);
+        Append(flood, testsupport::MidiEvent(0, {static_cast<std::uint8_t>(0xb0 | channel), static_cast<std::uint8_t>(i % 2 ? 7 : 10),
+                                                static_cast<std::uint8_t>(64 + i % 40)}));
+    }
+    Append(flood, testsupport::MidiEvent(0, {0xff, 0x2f, 0}));
+    Bytes notes;
+    for (std::size_t i = 0; notes.size() + flood.size() < bytes; ++i)
+        Append(notes, testsupport::MidiEvent(i == 0 ? 0 : 1, {0x90, static_cast<std::uint8_t>(40 + i % 40), static_cast<std::uint8_t>(i % 2 ? 0 : 90)}));
+    Append(notes, testsupport::MidiEvent(0, {0xff, 0x2f, 0}));
+    Bytes file = testsupport::MidiFileBytes(1, 96, {});
+    file[11] = 2;
+    AppendTrack(file, flood);
+    AppendTrack(file, notes);
+    return file;
+}
+
 // The costliest message a song can send, a General MIDI reset, `count` times
 // one tick apart, all due within the song's first step.
 inline Bytes ResetFlood(int count)

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -16,7 +17,7 @@
 #include "synth/MidiFile.h"
 #include "synth/SynthStream.h"
 #include "tests/support/PeakMemory.h"
-#include "tests/support/RefusedSongs.h"
+#include "tests/support/UnusualSongs.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ constexpr std::size_t kLargestFile = 16 * 1024 * 1024;
 constexpr double kSoundsGoalMilliseconds = 1000.0;
 
 // The songs measured: the default tune is the reference of every figure.
-enum SongIndex { kDefaultTune, kDenseSong, kResetFlood, kSysexAtOneTick, kSixteenMegabytes };
+enum SongIndex { kDefaultTune, kDenseSong, kResetFlood, kSysexAtOneTick, kSixteenMegabytes, kFloodAtFirstTick };
+// The flood: a song's set-up gone wild, every event of it due at once.
+constexpr int kFloodEvents = 100'000;
 
 std::string Written(const std::string& name, const testsupport::Bytes& bytes)
 {
@@ -47,7 +50,7 @@ const std::string& SongPath(int index)
 {
     static const std::vector<std::string> paths = [] {
         testsupport::Bytes flood;
-        for (const auto& [name, bytes] : testsupport::RefusedSongs())
+        for (const auto& [name, bytes] : testsupport::UnusualSongs())
             if (name == "sysex-flood.mid") flood = bytes;
         return std::vector<std::string>{
             SORATOPI_SOURCE_DIR "/data/hoshizora_xmas.mid",
@@ -55,6 +58,7 @@ const std::string& SongPath(int index)
             Written("resets.mid", bench_songs::ResetFlood(10'000)),
             Written("sysex-flood.mid", flood),
             Written("dense-16MB.mid", bench_songs::DenseSong(kLargestFile - 64 * 1024)),
+            Written("flood-16MB.mid", bench_songs::FloodAtFirstTick(kLargestFile - 64 * 1024, kFloodEvents)),
         };
     }();
     return paths[index];
@@ -132,7 +136,7 @@ void BM_SongCommandsOnTheWindowThread(benchmark::State& state)
 }
 BENCHMARK(BM_SongCommandsOnTheWindowThread)
     ->ArgName("song")
-    ->DenseRange(kDefaultTune, kSixteenMegabytes)
+    ->DenseRange(kDefaultTune, kFloodAtFirstTick)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -169,5 +173,43 @@ BENCHMARK(BM_SongBuffersThroughStartAndLoop)
     ->DenseRange(kDefaultTune, kResetFlood)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// A song whose first tick holds 100,000 events, 16 MB long, from the
+// window's open to its first sound, the output pulled one SDL buffer at a
+// time. Goal: longest_buffer_ms under buffer_ms (no buffer comes late:
+// no underrun), window_ms <= goal_ms, sounds_ms <= sounds_goal_ms.
+// sounds_ms is the wall time to the song's being ready plus the sound's
+// own time to its first audible buffer.
+void BM_FloodAtFirstTickSounds(benchmark::State& state)
+{
+    const std::string& path = SongPath(kFloodAtFirstTick);
+    Music music;
+    std::vector<float> out(kBufferFrames * audio::kChannels);
+    double window = 0, longest = 0, sounds = 0;
+    for (auto _ : state) {
+        const Clock::time_point chosen = Clock::now();
+        window = std::max(window, MillisecondsOf([&] { music.send("open \"" + path + "\" alias song"); }));
+        window = std::max(window, MillisecondsOf([&] { music.send("play song"); }));
+        music.devices.stream().waitUntilReady();
+        const double ready = std::chrono::duration<double, std::milli>(Clock::now() - chosen).count();
+        int buffers = 0;
+        for (bool audible = false; !audible && buffers < 10 * audio::kSampleRate / kBufferFrames; ++buffers) {
+            longest = std::max(longest, MillisecondsOf([&] { music.mixer.mix(out.data(), kBufferFrames); }));
+            audible = std::any_of(out.begin(), out.end(), [](float sample) { return std::abs(sample) > 1e-3f; });
+        }
+        sounds = std::max(sounds, ready + buffers * kBufferMilliseconds);
+        // The rest of the first seconds, as the output would pull them.
+        for (int i = 0; i < 2 * audio::kSampleRate / kBufferFrames; ++i)
+            longest = std::max(longest, MillisecondsOf([&] { music.mixer.mix(out.data(), kBufferFrames); }));
+        window = std::max(window, MillisecondsOf([&] { music.send("close song"); }));
+    }
+    state.counters["window_ms"] = window;
+    state.counters["goal_ms"] = kGoalMilliseconds;
+    state.counters["longest_buffer_ms"] = longest;
+    state.counters["buffer_ms"] = kBufferMilliseconds;
+    state.counters["sounds_ms"] = sounds;
+    state.counters["sounds_goal_ms"] = kSoundsGoalMilliseconds;
+}
+BENCHMARK(BM_FloodAtFirstTickSounds)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "platform/directx/DirectDrawSurface7.h"
 #include "platform/directx/PictureDisp.h"
 #include "platform/forms/DialogBackend.h"
+#include "infrastructure/system/FileFilters.h"
+#include "platform/forms/OpenFilter.h"
 
 namespace media {
 
@@ -45,10 +47,18 @@ void PictureOpening::OpenPicture()
     });
 }
 
+bool PictureOpening::OpenChosenPicture(const std::string& file)
+{
+    if (file.empty() || !sys::IsPlainFile(file)) return false;
+    OpenPictureFile(file);
+    return true;
+}
+
 std::string PictureOpening::AskForPicture()
 {
     forms::CommonDialog& dialog = w_.CommonDialog1;
-    dialog.setFilter(game::Translated(game::texts::kPictureFilter));
+    dialog.setFilter(forms::FilterListing(game::Translated(game::texts::kPictureFilter), dx::PictureDisp::FileSuffixes(),
+                                          game::Translated(sys::kAllFilesFilter)));
     dialog.setDialogTitle(game::Translated(game::texts::kPictureDialogTitle));
     dialog.setFileName("");
     dialog.showOpen();

@@ -26,6 +26,10 @@ public:
     // the game starts, so a missing file gives the message too. False when
     // the picture could not be opened.
     bool OpenPictureFile(const std::string& file);
+    // 別の絵で最初から from the point where the player has chosen `file`,
+    // as the dialog would give it: a file dropped on the window. A name
+    // that is no plain file is passed over in silence; false then.
+    bool OpenChosenPicture(const std::string& file);
 
 private:
     std::string AskForPicture();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "infrastructure/system/Clock.h"
+#include "infrastructure/system/FileFilters.h"
 #include "infrastructure/system/DataFiles.h"
 #include "infrastructure/system/PlainFile.h"
 #include "infrastructure/system/ProgramFolder.h"
@@ -10,6 +11,7 @@
 #include "music/SongCommands.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MenuItem.h"
+#include "platform/forms/OpenFilter.h"
 
 namespace music {
 
@@ -103,11 +105,15 @@ void BackgroundMusic::OnMnuBGMOFFClick()
 void BackgroundMusic::OnMnuSentakuClick()
 {
     forms::CommonDialog& dialog = controls_.CommonDialog1;
-    dialog.setFilter(sys::Translated(texts::kSongFilter));
+    dialog.setFilter(forms::FilterListing(sys::Translated(texts::kSongFilter), kSongSuffixes, sys::Translated(sys::kAllFilesFilter)));
     dialog.setDialogTitle(sys::Translated(texts::kSongDialogTitle));
     dialog.setFileName("");
     dialog.showOpen();
-    const std::string file = dialog.fileName();
+    ChooseSong(dialog.fileName());
+}
+
+void BackgroundMusic::ChooseSong(const std::string& file)
+{
     if (file.empty()) return;
     checkPlainFile_(file, [this, file](bool plain) {
         if (plain) PlayChosenSong(file);

@@ -56,6 +56,9 @@ public:
     void OnMnuBGMONClick();
     void OnMnuBGMOFFClick();
     void OnMnuSentakuClick();
+    // 曲の選択 from the point where the player has chosen `file`: a file
+    // dropped on the window.
+    void ChooseSong(const std::string& file);
 
     void PlayBgm(const std::string& file);
     void CheckBgm();

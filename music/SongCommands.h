@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace music {
 
@@ -11,6 +12,10 @@ inline constexpr const char* kCloseSong = "close song";
 inline constexpr const char* kPlaySong = "play song";
 inline constexpr const char* kStatusSongMode = "status song mode";
 inline constexpr const char* kSeekSongToStart = "seek song to 0";
+
+// The suffixes of the files the sequencer device opens: standard MIDI
+// files, their RIFF wrapping and karaoke files, which are MIDI files too.
+inline const std::vector<std::string> kSongSuffixes = {"kar", "mid", "midi", "rmi", "smf"};
 
 // The status reply buffer holds 16 characters; 15 are given as its length.
 inline constexpr int kStatusReplyLength = 15;

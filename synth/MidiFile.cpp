@@ -8,13 +8,6 @@
 namespace synth {
 namespace {
 
-// Songs have at most this many tracks; a file with more is refused.
-constexpr std::uint32_t kMaxTracks = 128;
-// Events at one tick all sound at once; more than this many, summed over the
-// tracks, would be no music but a flood.
-constexpr std::uint32_t kMaxEventsAtOneTick = 2048;
-constexpr std::uint32_t kMaxSysexAtOneTick = 256;
-
 // The length a meta event of `type` must have; 0 for any length.
 std::uint32_t RequiredMetaLength(std::uint32_t type)
 {
@@ -31,23 +24,6 @@ std::uint32_t RequiredMetaLength(std::uint32_t type)
 struct SongLoad {
     bool hasNotes = false;
     SongNotesGatherer notes;
-    std::uint32_t eventsAtOneTick = 0;  // the largest bursts of each track, summed
-    std::uint32_t sysexAtOneTick = 0;
-};
-
-// The longest run of events at one tick, counted as they come.
-class Burst {
-public:
-    void add(std::uint32_t delta)
-    {
-        current_ = delta == 0 ? current_ + 1 : 1;
-        longest_ = std::max(longest_, current_);
-    }
-    std::uint32_t longest() const { return longest_; }
-
-private:
-    std::uint32_t current_ = 0;
-    std::uint32_t longest_ = 0;
 };
 
 // Walks one track's events to its end; false if one of them is malformed or
@@ -57,12 +33,8 @@ bool ReadTrack(std::span<const std::uint8_t> track, SongLoad& load, std::size_t&
     MidiReader in(track);
     load.notes.startTrack();
     std::uint32_t running = 0;
-    Burst events;
-    Burst sysex;
     while (!in.atEnd() && !in.failed()) {
-        const std::uint32_t delta = in.varLength();
-        events.add(delta);
-        load.notes.advance(delta);
+        load.notes.advance(in.varLength());
         std::uint32_t status = in.peek();
         if (status & 0x80) {
             in.byte();
@@ -82,7 +54,6 @@ bool ReadTrack(std::span<const std::uint8_t> track, SongLoad& load, std::size_t&
             if (type == 0x2f) break;
         } else if (status == 0xf0 || status == 0xf7) {
             running = 0;
-            sysex.add(delta);
             const auto message = in.take(in.varLength());
             // A packet after F7 may continue any message: it counts as an unknown one.
             load.notes.systemExclusive(status == 0xf0 ? message : std::span<const std::uint8_t>());
@@ -101,8 +72,6 @@ bool ReadTrack(std::span<const std::uint8_t> track, SongLoad& load, std::size_t&
             return false;
         }
     }
-    load.eventsAtOneTick += events.longest();
-    load.sysexAtOneTick += sysex.longest();
     length = in.position();
     return !in.failed();
 }
@@ -126,6 +95,23 @@ std::optional<std::vector<std::uint8_t>> UnwrapRiff(std::vector<std::uint8_t> by
     return std::nullopt;
 }
 
+// A division with its top bit set counts ticks in time-code frames: the
+// upper byte is minus the frames a second (24, 25, 29 for 30 drop-frame,
+// that is 29.97, or 30), the lower the ticks a frame.
+std::optional<MidiFile::TimeCode> ReadTimeCode(std::uint32_t division)
+{
+    const int framesPerSecond = 256 - static_cast<int>(division >> 8);
+    const std::uint32_t ticksPerFrame = division & 0xff;
+    if (ticksPerFrame == 0) return std::nullopt;
+    switch (framesPerSecond) {
+    case 24:
+    case 25:
+    case 30: return MidiFile::TimeCode{static_cast<std::uint32_t>(framesPerSecond) * ticksPerFrame, 1};
+    case 29: return MidiFile::TimeCode{30'000 * ticksPerFrame, 1001};
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::optional<MidiFile> MidiFile::Parse(std::vector<std::uint8_t> bytes)
@@ -139,29 +125,35 @@ std::optional<MidiFile> MidiFile::Parse(std::vector<std::uint8_t> bytes)
     const std::uint32_t format = in.number(2);
     const std::uint32_t trackCount = in.number(2);
     const std::uint32_t division = in.number(2);
-    // Only a header of six bytes, and no time-code divisions.
-    if (in.failed() || headerLength != 6 || format > 2 || trackCount == 0 || trackCount > kMaxTracks || division == 0
-        || (division & 0x8000)) {
-        return std::nullopt;
+    // A longer header may carry what a later standard adds: skipped.
+    if (headerLength >= 6) in.skip(headerLength - 6);
+    if (in.failed() || headerLength < 6 || format > 2 || trackCount == 0 || division == 0) return std::nullopt;
+    Timing timing{division, std::nullopt};
+    if (division & 0x8000) {
+        timing = {0, ReadTimeCode(division)};
+        if (!timing.timeCode) return std::nullopt;
     }
 
-    // The tracks come one after another: any other chunk among them, or
-    // fewer tracks than the header announces, is a broken file.
+    // Chunks of kinds this reader does not know may stand anywhere among the
+    // tracks and are skipped; fewer tracks than the header announces is a
+    // broken file.
     SongLoad load;
     std::vector<Track> tracks;
     tracks.reserve(trackCount);
-    for (std::uint32_t tracksRead = 0; tracksRead < trackCount; ++tracksRead) {
-        if (!in.tag("MTrk")) return std::nullopt;
+    while (tracks.size() < trackCount) {
+        const bool isTrack = in.tag("MTrk");
+        if (!isTrack) in.skip(4);
         const std::size_t offset = in.position() + 4;
         const auto chunk = in.take(in.number(4));
+        if (in.failed()) return std::nullopt;
+        if (!isTrack) continue;
         std::size_t length = 0;
-        if (in.failed() || !ReadTrack(chunk, load, length)) return std::nullopt;
+        if (!ReadTrack(chunk, load, length)) return std::nullopt;
         tracks.push_back({offset, length});
     }
-    // A song of no notes would loop silence; one of floods at a tick would stall the sound.
-    if (!load.hasNotes || load.eventsAtOneTick > kMaxEventsAtOneTick || load.sysexAtOneTick > kMaxSysexAtOneTick)
-        return std::nullopt;
-    return MidiFile(std::move(*plain), std::move(tracks), division, load.notes.notes());
+    // A song of no notes would loop silence.
+    if (!load.hasNotes) return std::nullopt;
+    return MidiFile(std::move(*plain), std::move(tracks), format == 2, timing, load.notes.notes());
 }
 
 }  // namespace synth

@@ -10,13 +10,23 @@ constexpr std::uint64_t kMicrosecondsPerSecond = 1'000'000;
 // far below overflow.
 constexpr int kLongestRun = 1 << 16;
 
+// A frame's units: ticks a quarter times microseconds a second, so that a
+// tick is the tempo times the sample rate; or, for time code, the ticks in
+// its count of seconds, so that a tick is those seconds times the sample rate.
+// At most 2^15 * 10^6 or 2^23: far from overflowing with a run's frames added.
+std::uint64_t UnitsPerFrame(const MidiFile::Timing& timing)
+{
+    if (timing.timeCode) return timing.timeCode->ticks;
+    return std::uint64_t{timing.ticksPerQuarter} * kMicrosecondsPerSecond;
+}
+
 }  // namespace
 
 SongSequencer::SongSequencer(std::shared_ptr<const MidiFile> song, int sampleRate)
     : song_(std::move(song)),
       sampleRate_(static_cast<std::uint64_t>(std::max(sampleRate, 1))),
-      // At most 2^15 ticks a quarter: far from overflowing with a step's frames added.
-      unitsPerFrame_(std::uint64_t{song_->division()} * kMicrosecondsPerSecond)
+      unitsPerFrame_(UnitsPerFrame(song_->timing())),
+      timeCode_(song_->timing().timeCode.has_value())
 {
     const std::span<const std::uint8_t> bytes(song_->bytes());
     cursors_.reserve(song_->tracks().size());
@@ -31,28 +41,55 @@ void SongSequencer::restart()
         cursor.restart();
         if (!cursor.ended()) ++tracksLeft_;
     }
+    firstPlaying_ = 0;
+    endPlaying_ = cursors_.size();
+    if (song_->sequential()) playTrackFrom(0, 0);
     tick_ = 0;
     stepOffset_ = 0;
-    setTempo(kDefaultTempo);
+    work_ = kMostWork;
+    if (timeCode_) {
+        unitsPerTick_ = std::uint64_t{song_->timing().timeCode->seconds} * sampleRate_;
+        remainder_ = unitsPerTick_ / 2;
+    } else {
+        setTempo(kDefaultTempo);
+    }
+}
+
+void SongSequencer::playTrackFrom(std::size_t index, std::uint64_t tick)
+{
+    while (index < cursors_.size() && cursors_[index].ended()) ++index;
+    if (index < cursors_.size()) cursors_[index].restart(tick);
+    firstPlaying_ = index;
+    endPlaying_ = std::min(index + 1, cursors_.size());
+}
+
+void SongSequencer::trackEnded(std::size_t index, std::uint64_t tick)
+{
+    --tracksLeft_;
+    if (song_->sequential()) playTrackFrom(index + 1, tick);
 }
 
 // As a sample-timed player counts it: the ticks since the last tempo change
 // rounded to the nearest, so the count starts half a tick in.
 void SongSequencer::setTempo(std::uint32_t microsecondsPerQuarter)
 {
+    if (timeCode_) return;
     unitsPerTick_ = std::max<std::uint64_t>(microsecondsPerQuarter, 1) * sampleRate_;
     remainder_ = unitsPerTick_ / 2;
 }
 
 void SongSequencer::sendDueEvents(SongEventSink& sink)
 {
-    int work = 0;
-    for (TrackCursor& cursor : cursors_) {
+    work_ = std::min(work_ + kWorkPerStep, kMostWork);
+    // A format 2 song's next track joins the loop once the one before ends.
+    for (std::size_t index = firstPlaying_; index < endPlaying_; ++index) {
+        TrackCursor& cursor = cursors_[index];
         while (!cursor.ended() && cursor.nextTick() <= tick_) {
-            if (work >= kWorkPerStep) return;
+            if (work_ <= 0) return;
+            const std::uint64_t tick = cursor.nextTick();
             const SongEvent event = cursor.take();
-            if (cursor.ended()) --tracksLeft_;
-            work += send(event, sink);
+            if (cursor.ended()) trackEnded(index, tick);
+            work_ -= send(event, sink);
         }
     }
 }
@@ -81,8 +118,8 @@ int SongSequencer::framesUntilNextSend(int limit) const
     if (limit <= toStepEnd) return limit;
     limit = std::min(limit, kLongestRun);
     std::uint64_t next = UINT64_MAX;
-    for (const TrackCursor& cursor : cursors_) {
-        if (!cursor.ended()) next = std::min(next, cursor.nextTick());
+    for (std::size_t index = firstPlaying_; index < endPlaying_; ++index) {
+        if (!cursors_[index].ended()) next = std::min(next, cursors_[index].nextTick());
     }
     if (next <= tick_) return toStepEnd;  // the rest of a flood goes before the next step
     const std::uint64_t ticks = next - tick_;

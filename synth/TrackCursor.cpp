@@ -48,11 +48,11 @@ SongEvent ChannelEvent(MidiReader& in, std::uint32_t status)
 
 }  // namespace
 
-void TrackCursor::restart()
+void TrackCursor::restart(std::uint64_t startTick)
 {
     at_ = 0;
     running_ = 0;
-    tick_ = 0;
+    tick_ = startTick;
     ended_ = false;
     readDelta();
 }

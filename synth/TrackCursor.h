@@ -25,7 +25,8 @@ class TrackCursor {
 public:
     explicit TrackCursor(std::span<const std::uint8_t> track) : track_(track) { restart(); }
 
-    void restart();
+    // Back to the track's first event, counting ticks from `startTick`.
+    void restart(std::uint64_t startTick = 0);
     // Past the track's last event.
     bool ended() const { return ended_; }
     // The tick of the next event, counted from the song's start.

@@ -119,6 +119,10 @@
         <translation>MIDI files(*.mid)|*.mid</translation>
     </message>
     <message>
+        <source>すべてのファイル(*.*)|*</source>
+        <translation>All files(*.*)|*</translation>
+    </message>
+    <message>
         <source>ＢＧＭの選択</source>
         <translation>Choose music</translation>
     </message>

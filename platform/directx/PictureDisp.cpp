@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "decoder/PictureSuffixes.h"
 #include "platform/forms/Types.h"
 
 namespace dx {
@@ -13,6 +14,8 @@ std::int32_t ToHimetric(int pixels)
 }
 
 }  // namespace
+
+const std::vector<std::string>& PictureDisp::FileSuffixes() { return decoder::PictureSuffixes(); }
 
 std::shared_ptr<PictureDisp> PictureDisp::FromFile(const std::string& path)
 {

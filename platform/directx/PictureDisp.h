@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/directx/Bitmap.h"
 #include "platform/directx/DeviceContext.h"
@@ -21,6 +22,8 @@ public:
     static std::shared_ptr<PictureDisp> FromFile(const std::string& path);
     // The same for a file the player chose, decoded in a process of its own.
     static std::shared_ptr<PictureDisp> FromPlayersFile(const std::string& path);
+    // The suffixes of the files it loads, in lower case without the dot.
+    static const std::vector<std::string>& FileSuffixes();
 
     HBITMAP Handle() const { return &bitmap_; }
     std::int32_t Width() const;

@@ -111,6 +111,9 @@ public:
     // The pointer moved over any part of the window, buttons held or not.
     std::function<void()> onPointerMoved;
     std::function<void()> onUnload;
+    // Files dropped on the window (its OLEDragDrop event), as local paths.
+    // A drop of anything but local files never comes here.
+    std::function<void(const std::vector<std::string>& files)> onOLEDragDrop;
 
 private:
     int scaleWidth_;

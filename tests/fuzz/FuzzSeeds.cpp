@@ -14,6 +14,7 @@
 #include "tests/fixtures/pictures/HostilePictures.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
 #include "tests/support/FakeMusicSong.h"
+#include "tests/support/UnusualSongs.h"
 
 namespace {
 
@@ -55,6 +56,11 @@ void SongSeeds(const QDir& folder)
                                               MidiEvent(10, {0xf0, 2, 0x7e, 0xf7}), MidiEvent(0, {0xff, 0x2f, 0})})})));
     QByteArray riff("RIFF\x20\x00\x00\x00RMIDdata\x14\x00\x00\x00", 20);
     Write(folder, "wrapped.rmi", riff + FromBytes(MidiFileBytes(0, 1, {MidiTrack({MidiEvent(0, {0xff, 0x2f, 0})})})));
+    // The standard's rarer corners: long headers, unknown chunks, time code,
+    // format 2 (the floods and the many tracks are left out: seeds stay small).
+    for (const auto& [name, bytes] : testsupport::UnusualSongs()) {
+        if (bytes.size() < 4096) Write(folder, QString::fromStdString(name), FromBytes(bytes));
+    }
 }
 
 void PictureSeeds(const QDir& folder)

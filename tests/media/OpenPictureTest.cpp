@@ -1,8 +1,10 @@
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "game/BoardGeometry.h"
 #include "game/Texts.h"
 #include "media/PictureOpening.h"
+#include "platform/forms/qt/FileFilter.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
 #include "tests/media/MediaFixture.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -56,7 +58,6 @@ TEST_F(OpenPicture, asksForAPictureAndStartsANewGameWithIt)
     open(file("data\\new.bmp", Encoded(PiecesPicture({400, 200}), "BMP")));
 
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
-    EXPECT_EQ(dialogs.openRequests[0].filter, game::texts::kPictureFilter);
     EXPECT_EQ(dialogs.openRequests[0].title, game::texts::kPictureDialogTitle);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(QSize(s.PicWidth, s.PicHeight), QSize(400, 200));
@@ -67,6 +68,40 @@ TEST_F(OpenPicture, asksForAPictureAndStartsANewGameWithIt)
 
     media.RenderFrame();
     for (int i = 0; i < media::kPieceCount; ++i) EXPECT_EQ(seen(CentreOf(w.Pic2(i))), PieceColour(i)) << i;
+}
+
+// The patterns Qt's file dialog reads from a name filter: the last parentheses, split at blanks.
+QStringList PatternsOf(const QString& nameFilter)
+{
+    const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = nameFilter.lastIndexOf(QLatin1Char(')'));
+    return nameFilter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool Offered(const QStringList& patterns, const QString& fileName)
+{
+    return std::any_of(patterns.begin(), patterns.end(), [&](const QString& pattern) {
+        return QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive).match(fileName).hasMatch();
+    });
+}
+
+// A player's folder of photos and screenshots: the dialog shows every one
+// the game can open, in any letter case, under the design's entry and its
+// name; the second entry shows every file.
+TEST_F(OpenPicture, theDialogListsEveryPictureThePlayerHasUnderTheDesignsEntry)
+{
+    open(std::nullopt);
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    const std::string& filter = dialogs.openRequests[0].filter;
+    EXPECT_EQ(filter.substr(0, filter.find('|')), "ピクチャファイル(*.bmp;*.jpg;*.gif)");
+    const QStringList entries = forms::ToQtNameFilters(filter);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_TRUE(entries[1].startsWith(QStringLiteral("すべてのファイル(*.*)")));
+    for (const char* name : {"kitten.png", "sunset.jpeg", "IMG_0001.JPG", "harbour.jpg", "old.bmp", "anim.GIF", "scan.tif",
+                             "scan.TIFF", "photo.jpe", "web.webp", "icon.ico"})
+        EXPECT_TRUE(Offered(PatternsOf(entries[0]), QString::fromLatin1(name))) << name;
+    for (const char* name : {"song.mid", "notes.txt", "png"}) EXPECT_FALSE(Offered(PatternsOf(entries[0]), QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(Offered(PatternsOf(entries[1]), QStringLiteral("notes.txt")));
 }
 
 TEST_F(OpenPicture, opensWhatStillDecodesWhateverItsNameOrientationOrSize)

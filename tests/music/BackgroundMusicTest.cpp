@@ -360,7 +360,8 @@ TEST_F(BackgroundMusicTest, theSongDialogOffersMidiFilesAndChangesNothingWhenCan
     CommonDialog1.setFileName(chosenSong);  // left over from another use of the dialog
     dialog.chosen.reset();
     bgm.OnMnuSentakuClick();
-    EXPECT_EQ(dialog.filters.back(), "Midiファイル(*.mid)|*.mid");
+    // The design's entry by its name, listing every file the device opens, then all files.
+    EXPECT_EQ(dialog.filters.back(), "Midiファイル(*.mid)|*.kar;*.mid;*.midi;*.rmi;*.smf|すべてのファイル(*.*)|*");
     EXPECT_EQ(dialog.titles.back(), "ＢＧＭの選択");
 
     std::filesystem::create_directory(folder.file("folder.mid"));

@@ -10,6 +10,8 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    // Qt's own file dialog, whatever desktop the tests run on.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
     // A picture decoder that crashed or caught a fault (a sanitizer's report)
     // fails the test whose picture it was decoding.

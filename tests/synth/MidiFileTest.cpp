@@ -9,6 +9,7 @@
 #include "synth/MidiFile.h"
 #include "tests/support/FakeMusicSong.h"
 #include "tests/support/RefusedSongs.h"
+#include "tests/support/UnusualSongs.h"
 
 namespace {
 
@@ -59,11 +60,10 @@ TEST(MidiFile, refusesWhatThePlayerCouldNotPlay)
     truncated.resize(truncated.size() - 3);
     Bytes missingTrack = testsupport::ShortSong();
     missingTrack[11] = 2;
-    const Bytes timeCode = MidiFileBytes(0, 0xe728, {MidiTrack({kEnd})});
     const Bytes noStatus = MidiFileBytes(0, 96, {MidiTrack({MidiEvent(0, {60, 100}), kEnd})});
     const Bytes longQuantity = MidiFileBytes(0, 96, {MidiTrack({Bytes{0xff, 0xff, 0xff, 0xff, 0x7f, 0x90, 1, 1}})});
 
-    const Bytes cases[] = {{}, {'h', 'e', 'l', 'l', 'o'}, truncated, missingTrack, timeCode, noStatus, longQuantity,
+    const Bytes cases[] = {{}, {'h', 'e', 'l', 'l', 'o'}, truncated, missingTrack, noStatus, longQuantity,
                            {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'}};
     for (const Bytes& bytes : cases) EXPECT_FALSE(synth::MidiFile::Parse(bytes)) << "case of " << bytes.size() << " bytes";
 }
@@ -81,36 +81,67 @@ TEST(MidiFile, readsTheDefaultTuneWhenItIsPresent)
 
 namespace {
 
-// The files the synthesiser's player refuses, and those it would play as
-// silence or with the sound stalled, fail as songs that cannot be played.
-TEST(MidiFile, refusesSongsThePlayerRefusesOrCannotPlaySmoothly)
+// Files that break the standard, and a song of no notes, fail as songs that
+// cannot be played.
+TEST(MidiFile, refusesBrokenFilesAndSongsOfNoNotes)
 {
     for (const auto& [name, bytes] : testsupport::RefusedSongs()) EXPECT_FALSE(synth::MidiFile::Parse(bytes)) << name;
 }
 
-// The limits stop at what the player takes: 128 tracks, and a song's usual
-// set-up of a few hundred events at its first tick.
-TEST(MidiFile, acceptsSongsAtTheLimitsThePlayerTakes)
+// Every song the standard allows is read, however rare its form: a longer
+// header, chunks of unknown kinds, time code, format 2, many tracks, a
+// flood of events at one tick.
+TEST(MidiFile, acceptsEveryValidSongHoweverUnusual)
 {
-    const Bytes track = MidiTrack({MidiEvent(0, {0x90, 60, 100}), MidiEvent(10, {0xff, 0x2f, 0})});
-    Bytes manyTracks = MidiFileBytes(1, 96, {});
-    manyTracks[11] = 128;
-    for (int i = 0; i < 128; ++i) manyTracks.insert(manyTracks.end(), track.begin(), track.end());
-    Bytes setUp = MidiTrack({});
-    for (int channel = 0; channel < 16; ++channel) {
-        for (const Bytes& event : {MidiEvent(0, {0xf0, 3, 0x7e, 0x7f, 0xf7}),
-                                   MidiEvent(0, {static_cast<std::uint8_t>(0xb0 | channel), 7, 100}),
-                                   MidiEvent(0, {static_cast<std::uint8_t>(0xc0 | channel), 1}),
-                                   MidiEvent(0, {static_cast<std::uint8_t>(0x90 | channel), 60, 90})})
-            setUp.insert(setUp.end(), event.begin(), event.end());
-    }
-    const Bytes end = MidiEvent(10, {0xff, 0x2f, 0});
-    setUp.insert(setUp.end(), end.begin(), end.end());
-    const std::size_t length = setUp.size() - 8;
-    for (int i = 0; i < 4; ++i) setUp[4 + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+    for (const auto& [name, bytes] : testsupport::UnusualSongs()) EXPECT_TRUE(synth::MidiFile::Parse(bytes)) << name;
+}
 
-    EXPECT_TRUE(synth::MidiFile::Parse(manyTracks));
-    EXPECT_TRUE(synth::MidiFile::Parse(MidiFileBytes(0, 96, {setUp})));
+// What the header tells the sequencer: the tick's measure and whether the
+// tracks play together or one after another.
+TEST(MidiFile, readsTheTimingAndTheFormatFromTheHeader)
+{
+    const Bytes track = MidiTrack({MidiEvent(0, {0x90, 60, 100}), kEnd});
+    const struct {
+        const char* what;
+        Bytes song;
+        std::uint32_t ticksPerQuarter;
+        std::uint32_t timeCodeTicks;  // in timeCodeSeconds; 0 for none
+        std::uint32_t timeCodeSeconds;
+        bool sequential;
+    } cases[] = {
+        {"96 ticks a quarter", MidiFileBytes(1, 96, {track}), 96, 0, 0, false},
+        {"25 frames of 40 ticks", MidiFileBytes(0, 0xe728, {track}), 0, 1000, 1, false},
+        {"24 frames of 4 ticks", MidiFileBytes(0, 0xe804, {track}), 0, 96, 1, false},
+        {"30 drop-frame (29.97) of 80 ticks", MidiFileBytes(0, 0xe350, {track}), 0, 2'400'000, 1001, false},
+        {"format 2", MidiFileBytes(2, 480, {track, track}), 480, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        const auto song = synth::MidiFile::Parse(c.song);
+        ASSERT_TRUE(song) << c.what;
+        EXPECT_EQ(song->timing().ticksPerQuarter, c.ticksPerQuarter) << c.what;
+        EXPECT_EQ(song->timing().timeCode.has_value(), c.timeCodeTicks != 0) << c.what;
+        if (song->timing().timeCode) {
+            EXPECT_EQ(song->timing().timeCode->ticks, c.timeCodeTicks) << c.what;
+            EXPECT_EQ(song->timing().timeCode->seconds, c.timeCodeSeconds) << c.what;
+        }
+        EXPECT_EQ(song->sequential(), c.sequential) << c.what;
+        EXPECT_EQ(song->tracks().size(), c.sequential ? 2u : 1u) << c.what;
+    }
+}
+
+// A longer header and unknown chunks are stepped over: the tracks found are
+// the song's very tracks.
+TEST(MidiFile, findsTheTracksPastALongHeaderAndUnknownChunks)
+{
+    for (const auto& [name, bytes] : testsupport::UnusualSongs()) {
+        if (name != "header-length-8.mid" && name != "unknown-chunk-first.mid" && name != "unknown-chunk-between.mid") continue;
+        const auto song = synth::MidiFile::Parse(bytes);
+        ASSERT_TRUE(song) << name;
+        for (const auto& track : song->tracks()) {
+            ASSERT_GE(track.offset, 8u) << name;
+            EXPECT_EQ(std::string(song->bytes().begin() + track.offset - 8, song->bytes().begin() + track.offset - 4), "MTrk") << name;
+        }
+    }
 }
 
 }  // namespace

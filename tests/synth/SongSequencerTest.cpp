@@ -98,6 +98,31 @@ TEST(SongSequencer, sendsEachEventInTheStepItIsDueIn)
                                           MidiEvent(96, {0x90, 60, 100}), MidiEvent(960, {0x90, 62, 100}), kEnd})}),
          {600, 6600},
          6.25},
+        {"25 frames of 40 ticks a second: 1 ms a tick, whatever the tempo says",
+         MidiFileBytes(0, 0xe728, {MidiTrack({MidiEvent(0, {0xff, 0x51, 3, 0x0f, 0x42, 0x40}), MidiEvent(0, {0x90, 60, 100}),
+                                              MidiEvent(250, {0x90, 62, 100}), MidiEvent(750, {0x90, 64, 100}), kEnd})}),
+         {0, 250, 1000},
+         1},
+        {"29.97 frames of 100 ticks a second",
+         MidiFileBytes(1, 0xe364, {MidiTrack({MidiEvent(0, {0x90, 60, 100}), MidiEvent(2997, {0x90, 62, 100}),
+                                              MidiEvent(29970, {0x90, 64, 100}), kEnd})}),
+         {0, 2997 * 1001 / 3000.0, 32967 * 1001 / 3000.0},
+         1001 / 3000.0},
+        {"a header of 10 bytes",
+         [] {
+             Bytes song = MidiFileBytes(0, 500, {MidiTrack({MidiEvent(0, {0x90, 60, 100}), MidiEvent(250, {0x90, 62, 100}), kEnd})});
+             song[7] = 10;
+             song.insert(song.begin() + 14, {1, 2, 3, 4});
+             return song;
+         }(),
+         {0, 250},
+         1},
+        {"format 2: the second track plays from where the first ended",
+         MidiFileBytes(2, 500, {MidiTrack({MidiEvent(0, {0x90, 60, 100}), MidiEvent(250, {0x90, 62, 100}), MidiEvent(100, {0xff, 0x2f, 0})}),
+                                MidiTrack({kEnd}),
+                                MidiTrack({MidiEvent(50, {0x90, 64, 100}), MidiEvent(600, {0x90, 65, 100}), kEnd})}),
+         {0, 250, 400, 1000},
+         1},
     };
     for (const Timing& c : cases) {
         synth::SongSequencer sequencer(Song(c.song), kRate);
@@ -153,10 +178,11 @@ Bytes FloodAtOneTick(const Bytes& event, int count)
     return MidiFileBytes(0, 96, {flood});
 }
 
-// How many events of one kind go before a step.
-constexpr int StepFull(int work)
+// How many events of one kind go before the first step, with all the work
+// saved up; the next steps take what each adds.
+constexpr int FirstStepFull(int work)
 {
-    return (synth::SongSequencer::kWorkPerStep + work - 1) / work;
+    return (synth::SongSequencer::kMostWork + work - 1) / work;
 }
 
 // A flood at one tick is spread over the next steps by the work it gives the
@@ -170,10 +196,10 @@ TEST(SongSequencer, spreadsAFloodOverStepsAndPlaysTheSameAfterARestart)
         int count;
         int firstStep;  // how many go before the first step
     } cases[] = {
-        {"controller changes", MidiEvent(0, {0xb0, 7, 100}), 1500, StepFull(1)},
-        {"notes", MidiEvent(0, {0x90, 60, 100}), 600, StepFull(synth::SongSequencer::kNoteOnWork)},
+        {"controller changes", MidiEvent(0, {0xb0, 7, 100}), 8000, FirstStepFull(1)},
+        {"notes", MidiEvent(0, {0x90, 60, 100}), 1000, FirstStepFull(synth::SongSequencer::kNoteOnWork)},
         {"system resets", MidiEvent(0, {0xf0, 5, 0x7e, 0x7f, 0x09, 0x01, 0xf7}), 200,
-         StepFull(synth::SongSequencer::kSystemExclusiveWork)},
+         FirstStepFull(synth::SongSequencer::kSystemExclusiveWork)},
     };
     for (const auto& c : cases) {
         synth::SongSequencer sequencer(Song(FloodAtOneTick(c.event, c.count)), kRate);
@@ -184,6 +210,12 @@ TEST(SongSequencer, spreadsAFloodOverStepsAndPlaysTheSameAfterARestart)
         EXPECT_EQ(inFirstStep, c.firstStep) << c.what;
         for (std::size_t i = 1; i < first.size(); ++i)
             ASSERT_LE(first[i].frame - first[i - 1].frame, synth::SongSequencer::kStepFrames) << c.what << ": no step idles";
+        const int work = (synth::SongSequencer::kMostWork + c.firstStep - 1) / c.firstStep;
+        for (std::size_t i = static_cast<std::size_t>(c.firstStep); i < first.size();) {
+            const auto step = std::count_if(first.begin(), first.end(), [&](const Sent& s) { return s.frame == first[i].frame; });
+            ASSERT_LE(step, (synth::SongSequencer::kWorkPerStep + work - 1) / work) << c.what << ": each later step takes what it adds";
+            i += static_cast<std::size_t>(step);
+        }
 
         sequencer.restart();
         EXPECT_FALSE(sequencer.ended());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -68,6 +69,7 @@ FormView::FormView(Form& form, Screen& screen)
         if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().constFirst());
     });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAcceptDrops(true);
     qApp->installEventFilter(this);
 }
 
@@ -191,6 +193,35 @@ void FormView::closeEvent(QCloseEvent* event)
     // Closing the window quits the game; the handler ends the program.
     event->ignore();
     if (form_.onUnload) form_.onUnload();
+}
+
+namespace {
+
+// The local paths of the files dragged, or nothing when any of them is not a local file.
+std::optional<std::vector<std::string>> LocalFiles(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty()) return std::nullopt;
+    std::vector<std::string> files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) return std::nullopt;
+        files.push_back(url.toLocalFile().toStdString());
+    }
+    return files;
+}
+
+}  // namespace
+
+void FormView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (form_.onOLEDragDrop && LocalFiles(event->mimeData())) event->acceptProposedAction();
+}
+
+void FormView::dropEvent(QDropEvent* event)
+{
+    const auto files = LocalFiles(event->mimeData());
+    if (!files || !form_.onOLEDragDrop) return;
+    event->acceptProposedAction();
+    form_.onOLEDragDrop(*files);
 }
 
 void FormView::changeEvent(QEvent* event)

@@ -13,13 +13,14 @@
 namespace forms {
 namespace {
 
+// The desktop's own file chooser where its platform theme or portal offers
+// one, Qt's dialog otherwise.
 std::optional<std::string> ChooseFile(QWidget* parent, const std::string& filter, const std::string& title)
 {
     QFileDialog dialog(parent, QString::fromStdString(title));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(ToQtNameFilters(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst().toStdString();

@@ -3,6 +3,7 @@
 
 #include "synth/SynthStream.h"
 #include "tests/support/RefusedSongs.h"
+#include "tests/support/UnusualSongs.h"
 
 #include <algorithm>
 #include <chrono>
@@ -199,6 +200,24 @@ TEST_F(SequencerDeviceTest, refusesFilesItCannotPlay)
     send("play song");
     EXPECT_FALSE(Silent(pull(5)));
 }
+
+// Every valid song plays through the device, however rare its form; a flood
+// of events at one tick only delays what follows it. Each on a device of
+// its own.
+class SequencerDeviceUnusualSong : public SequencerDeviceTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(SequencerDeviceUnusualSong, plays)
+{
+    const auto songs = testsupport::UnusualSongs();
+    const auto& [name, bytes] = songs.at(GetParam());
+    testsupport::WriteFile(folder.file(name), bytes);
+    ASSERT_EQ(send("open \"" + folder.file(name) + "\" alias song"), 0) << name;
+    send("play song");
+    EXPECT_FALSE(Silent(pull(500))) << name;
+    EXPECT_EQ(factory.stream().refusal(), synth::SongRefusal::None) << name;
+    EXPECT_EQ(send("close song"), 0) << name;
+}
+INSTANTIATE_TEST_SUITE_P(EveryValidSong, SequencerDeviceUnusualSong, ::testing::Range<std::size_t>(0, testsupport::UnusualSongs().size()));
 
 // Songs far larger than any written by hand play: whether a song plays never
 // depends on its size or how long it took to read.
