@@ -32,7 +32,7 @@ constexpr auto kDeviceHoldsAtMost = std::chrono::milliseconds(30);
 Soratopi::Soratopi(const std::string& programFolder, std::vector<std::string> soundFonts)
     : programFolder_(programFolder),
       // The first frame comes first: the sound font loads once it is shown.
-      devices_(mixer_, std::move(soundFonts), mci::SynthDeviceFactory::Loading::WhenAsked),
+      devices_(mixer_, std::move(soundFonts), mci::SynthDeviceFactory::Loading::WhenAsked, programFolder),
       music_(port_, clock_, {w_.MnuBGMON, w_.MnuBGMOFF, w_.CommonDialog1}, [this] { w_.form.doEvents(); },
              sys::WithTrailingSeparator(programFolder)),
       output_(audio::OpenOutput(mixer_))
@@ -43,6 +43,12 @@ Soratopi::Soratopi(const std::string& programFolder, std::vector<std::string> so
         view_.show();
     };
     shell_.endProgram = [this] { EndProgram(); };
+    music_.setPlainFileCheck([this](const std::string& file, std::function<void(bool)> then) {
+        chosenSongCheck_(file, std::move(then));
+    });
+    pictures_.setPlainFileCheck([this](const std::string& file, std::function<void(bool)> then) {
+        chosenPictureCheck_(file, std::move(then));
+    });
     view_.dialogs().setHelpKeepsClearOf(view_.widgetFor(w_.Pic1));
     view_.dialogs().setHelpTexts(game::Translated(game::texts::kHelpTitle),
                                  game::Translated(game::texts::kHelpFileMissing));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ChosenFileCheck.h"
 #include "app/EventPump.h"
 #include "app/Form1Design.h"
 #include "app/Shell.h"
@@ -91,6 +92,8 @@ private:
     music::MciCommandPort port_{interpreter_};
     sys::SystemClock clock_;
     music::BackgroundMusic music_;
+    ChosenFileCheck chosenSongCheck_;
+    ChosenFileCheck chosenPictureCheck_;
     media::DirectXMedia media_{w_, s_, shellState_, screen_, mixer_};
     media::PictureOpening pictures_{w_, s_, shellState_, media_};
     sys::WallSeedClock seedClock_;

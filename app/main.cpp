@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QLocale>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -7,6 +9,8 @@
 #include "app/QtTranslations.h"
 #include "app/QuietLibraries.h"
 #include "app/Soratopi.h"
+#include "app/ThreadHeadroom.h"
+#include "game/Texts.h"
 #include "infrastructure/system/DataFolder.h"
 #include "infrastructure/system/ProgramFolder.h"
 #include "platform/forms/qt/Fonts.h"
@@ -21,6 +25,10 @@ int main(int argc, char** argv)
     const std::string dataFolder = sys::DataFolder(sys::ProgramFolder());
     app::InstallGameTranslation(language, app::TranslationsFolder(dataFolder));
     if (line.outcome != app::CommandLine::Outcome::Play) return app::AnswerWithoutPlaying(argc, argv, language);
+    if (!app::CanStartThreads(app::kThreadsQtWaitsFor)) {
+        std::fputs(game::Translated(game::texts::kTooFewProcesses).c_str(), stderr);
+        return EXIT_FAILURE;
+    }
 
     QApplication application(argc, argv);
     app::DisplayOpened();

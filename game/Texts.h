@@ -72,6 +72,10 @@ inline constexpr const char* kNoWaylandPlatform = SORATOPI_TEXT(
     "ソラトピース: Wayland の画面にウィンドウを開くには Qt の Wayland プラットフォームが要ります "
     "(パッケージ qt6-wayland を入れてください。X11 なら DISPLAY と QT_QPA_PLATFORM を確かめてください)。\n");
 
+// The one line printed when a limit on processes leaves too few threads for the window.
+inline constexpr const char* kTooFewProcesses =
+    SORATOPI_TEXT("soratopi", "ソラトピース: プロセス数の上限 (ulimit -u) が低く、ウィンドウに要るスレッドを起こせません。\n");
+
 // The command line's usage.
 inline constexpr const char* kUsageDescription = SORATOPI_TEXT("soratopi", "ソラトピース — 見えないピースで絵を組み立てるジグソーパズル");
 inline constexpr const char* kUsagePicture = SORATOPI_TEXT("soratopi", "絵");

@@ -1,6 +1,7 @@
 #include "media/PictureOpening.h"
 
 #include <exception>
+#include <memory>
 
 #include "game/Board.h"
 #include "game/Texts.h"
@@ -23,7 +24,7 @@ PictureOpening::PictureOpening(game::Form1& w, game::GameState& s, game::ShellSt
 void PictureOpening::OpenPicture()
 {
     // A decoder gets ready while the player chooses, and goes unless the picture takes it.
-    const dx::PictureDecoderStandby standby;
+    auto standby = std::make_shared<const dx::PictureDecoderStandby>();
     // Whatever fails from here on ends in the one message, and the game goes on.
     std::string file;
     try {
@@ -33,7 +34,17 @@ void PictureOpening::OpenPicture()
         return;
     }
     // The dialog leaves a megabyte or two of freed heap behind.
-    if (!OpenChosenPicture(file)) sys::ReturnFreedMemory();
+    if (file.empty()) {
+        sys::ReturnFreedMemory();
+        return;
+    }
+    checkPlainFile_(file, [this, file, standby](bool plain) {
+        if (plain) {
+            OpenPictureFile(file);
+        } else {
+            sys::ReturnFreedMemory();
+        }
+    });
 }
 
 bool PictureOpening::OpenChosenPicture(const std::string& file)

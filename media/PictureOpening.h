@@ -5,6 +5,7 @@
 #include "game/Form1.h"
 #include "game/GameState.h"
 #include "game/Ports.h"
+#include "infrastructure/system/PlainFile.h"
 
 namespace media {
 
@@ -18,6 +19,8 @@ public:
     PictureOpening(game::Form1& w, game::GameState& s, game::ShellState& shell, DirectXMedia& media);
 
     void OpenPicture() override;
+    // How OpenPicture checks that the chosen name is a plain file; by default here, at once.
+    void setPlainFileCheck(sys::PlainFileCheck check) { checkPlainFile_ = std::move(check); }
     // The same from the point where the player has chosen `file`: it becomes
     // the puzzle, or the one message is shown. Also for a picture named when
     // the game starts, so a missing file gives the message too. False when
@@ -37,6 +40,7 @@ private:
     game::GameState& s_;
     game::ShellState& shell_;
     DirectXMedia& media_;
+    sys::PlainFileCheck checkPlainFile_ = sys::CheckPlainFileHere;
 };
 
 }  // namespace media

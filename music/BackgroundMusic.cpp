@@ -1,5 +1,7 @@
 #include "music/BackgroundMusic.h"
 
+#include <filesystem>
+
 #include "infrastructure/system/Clock.h"
 #include "infrastructure/system/FileFilters.h"
 #include "infrastructure/system/DataFiles.h"
@@ -19,7 +21,8 @@ BackgroundMusic::BackgroundMusic(CommandPort& port, const sys::Clock& clock, Con
       clock_(clock),
       controls_(controls),
       doEvents_(std::move(doEvents)),
-      defaultTune_(sys::DataPath(appPath, sys::datafiles::kDefaultTune))
+      appPath_(std::move(appPath)),
+      defaultTune_(sys::DataPath(appPath_, sys::datafiles::kDefaultTune))
 {
 }
 
@@ -112,7 +115,13 @@ void BackgroundMusic::OnMnuSentakuClick()
 void BackgroundMusic::ChooseSong(const std::string& file)
 {
     if (file.empty()) return;
-    if (!sys::IsPlainFile(file)) return;
+    checkPlainFile_(file, [this, file](bool plain) {
+        if (plain) PlayChosenSong(file);
+    });
+}
+
+void BackgroundMusic::PlayChosenSong(const std::string& file)
+{
     doEvents_();
     PlayBgm(file);
     state_.BgmFile = file;
@@ -123,9 +132,14 @@ void BackgroundMusic::PlayBgm(const std::string& file)
     if (!state_.BgmOn) return;
     send(kStopSong);
     send(kCloseSong);
-    // A name that cannot be quoted whole is never sent: the song then stays
-    // closed, exactly as if the file could not be opened.
-    if (const auto open = OpenSongCommand(file)) port_.send(*open, nullptr, 0);
+    // A name that cannot be quoted whole is sent by its path from the program
+    // folder, which the device starts relative names from: the game's own
+    // tune plays whatever its install folder is called. When that cannot be
+    // quoted either, nothing is sent, and the song stays closed exactly as
+    // if the file could not be opened.
+    auto open = OpenSongCommand(file);
+    if (!open) open = OpenSongCommand(std::filesystem::path(file).lexically_relative(appPath_).string());
+    if (open) port_.send(*open, nullptr, 0);
     send(kPlaySong);
 }
 

@@ -7,6 +7,7 @@
 
 #include "music/CommandPort.h"
 #include "music/MusicState.h"
+#include "infrastructure/system/PlainFile.h"
 
 namespace forms {
 class CommonDialog;
@@ -32,7 +33,8 @@ public:
     };
 
     // `doEvents` lets the window process its pending events; `appPath` is the
-    // program folder ending in its separator.
+    // program folder ending in its separator, which the device must take
+    // relative names from.
     BackgroundMusic(CommandPort& port, const sys::Clock& clock, Controls controls, std::function<void()> doEvents,
                     std::string appPath);
 
@@ -47,6 +49,9 @@ public:
     void Shutdown();
     // The first step of showing a result.
     void ResultPause();
+
+    // How 曲の選択 checks that the chosen name is a plain file; by default here, at once.
+    void setPlainFileCheck(sys::PlainFileCheck check) { checkPlainFile_ = std::move(check); }
 
     void OnMnuBGMONClick();
     void OnMnuBGMOFFClick();
@@ -65,11 +70,15 @@ private:
     static constexpr std::uint32_t kResumeDelay = 2000;   // ms from a result to the music's return
 
     std::int32_t send(const char* command) { return port_.send(command, nullptr, 0); }
+    // The steps of 曲の選択 once the chosen name is known to be a plain file.
+    void PlayChosenSong(const std::string& file);
 
     CommandPort& port_;
     const sys::Clock& clock_;
     Controls controls_;
     std::function<void()> doEvents_;
+    std::string appPath_;
+    sys::PlainFileCheck checkPlainFile_ = sys::CheckPlainFileHere;
     std::string defaultTune_;
     MusicState state_;
 };

@@ -28,6 +28,8 @@ if [ "${1:-}" = "--tests" ]; then
   # Wayland client library the test's pointer is built with, and xwininfo
   # for the X11 picture it compares with.
   packages="$packages sway wtype grim jq libwayland-dev x11-utils"
+  # The music tests put songs and sound fonts on a FUSE mount of their own whose reads they hold back.
+  packages="$packages fuse3"
 fi
 
 missing=""

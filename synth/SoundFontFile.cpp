@@ -1,7 +1,5 @@
 #include "synth/SoundFontFile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bitset>
@@ -11,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "infrastructure/system/PlainFile.h"
+#include "infrastructure/system/ApartFile.h"
 #include "synth/SoundFontRecords.h"
 
 namespace synth {
@@ -36,12 +34,12 @@ struct Chunk {
 };
 
 // The chunks that follow one another from `at` to `end`; nothing if one overruns it.
-std::optional<std::vector<Chunk>> ReadChunks(int fd, std::uint64_t at, std::uint64_t end)
+std::optional<std::vector<Chunk>> ReadChunks(const sys::ApartFile& file, std::uint64_t at, std::uint64_t end)
 {
     std::vector<Chunk> chunks;
     while (at + kChunkHeader <= end) {
         std::uint8_t header[kChunkHeader];
-        if (!sys::ReadAt(fd, at, header, sizeof header)) return std::nullopt;
+        if (!file.readAt(at, header, sizeof header)) return std::nullopt;
         Chunk chunk{};
         std::memcpy(chunk.id, header, 4);
         chunk.at = at + kChunkHeader;
@@ -53,11 +51,11 @@ std::optional<std::vector<Chunk>> ReadChunks(int fd, std::uint64_t at, std::uint
     return chunks;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadChunk(int fd, const Chunk& chunk, std::uint64_t maxBytes)
+std::optional<std::vector<std::uint8_t>> ReadChunk(const sys::ApartFile& file, const Chunk& chunk, std::uint64_t maxBytes)
 {
     if (chunk.size > maxBytes) return std::nullopt;
     std::vector<std::uint8_t> bytes(chunk.size);
-    if (!sys::ReadAt(fd, chunk.at, bytes.data(), bytes.size())) return std::nullopt;
+    if (!file.readAt(chunk.at, bytes.data(), bytes.size())) return std::nullopt;
     return bytes;
 }
 
@@ -88,6 +86,7 @@ bool GeneratorsInBounds(const std::vector<std::uint8_t>& generators, std::uint32
     return true;
 }
 
+// Every sample but a ROM one lies within the sample data.
 bool SamplesInBounds(const std::vector<std::uint8_t>& headers, std::uint64_t sampleCount)
 {
     for (std::size_t at = 0; at + kSampleSize < headers.size(); at += kSampleSize) {
@@ -96,9 +95,17 @@ bool SamplesInBounds(const std::vector<std::uint8_t>& headers, std::uint64_t sam
         const std::uint32_t type = Read16(headers, at + field::kSampleType);
         // A compressed sample's start and end count bytes, not 16-bit samples.
         const std::uint64_t limit = type & kCompressedSample ? sampleCount * 2 : sampleCount;
-        if ((type & kRomSample) || start > end || end > limit) return false;
+        if (!(type & kRomSample) && (start > end || end > limit)) return false;
     }
     return true;
+}
+
+bool HasRomSamples(const std::vector<std::uint8_t>& headers)
+{
+    for (std::size_t at = 0; at + kSampleSize < headers.size(); at += kSampleSize) {
+        if (Read16(headers, at + field::kSampleType) & kRomSample) return true;
+    }
+    return false;
 }
 
 bool Consistent(const SoundFontFile::Tables& t, std::uint64_t sampleCount)
@@ -124,9 +131,9 @@ bool Consistent(const SoundFontFile::Tables& t, std::uint64_t sampleCount)
 }
 
 // The nine tables of the "pdta" list, each found once.
-bool ReadTables(int fd, const Chunk& list, SoundFontFile::Tables& t)
+bool ReadTables(const sys::ApartFile& file, const Chunk& list, SoundFontFile::Tables& t)
 {
-    const auto chunks = ReadChunks(fd, list.at + 4, list.at + list.size);
+    const auto chunks = ReadChunks(file, list.at + 4, list.at + list.size);
     if (!chunks) return false;
     const std::pair<const char*, std::vector<std::uint8_t>*> wanted[] = {
         {"phdr", &t.phdr}, {"pbag", &t.pbag}, {"pmod", &t.pmod}, {"pgen", &t.pgen}, {"inst", &t.inst},
@@ -135,7 +142,7 @@ bool ReadTables(int fd, const Chunk& list, SoundFontFile::Tables& t)
         int found = 0;
         for (const Chunk& chunk : *chunks) {
             if (!chunk.is(name)) continue;
-            auto bytes = ReadChunk(fd, chunk, kMaxTableBytes);
+            auto bytes = ReadChunk(file, chunk, kMaxTableBytes);
             if (!bytes || ++found > 1) return false;
             *table = std::move(*bytes);
         }
@@ -327,44 +334,48 @@ void PutChunk(std::vector<std::uint8_t>& out, std::string_view id, const std::ve
 
 }  // namespace
 
-std::optional<SoundFontFile> SoundFontFile::Open(const std::string& path)
+SoundFontFile::Examined SoundFontFile::Examine(const std::string& path)
 {
-    sys::FileDescriptor file = sys::OpenPlainFile(path);
-    struct stat status {};
+    // Read apart: a font on storage that stops answering never holds the game's exit.
+    sys::ApartFile file = sys::ApartFile::Open(path);
     std::uint8_t header[12];
-    if (!file.valid() || fstat(file.get(), &status) != 0 || !sys::ReadAt(file.get(), 0, header, sizeof header)
-        || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "sfbk", 4) != 0) {
-        return std::nullopt;
-    }
-    const std::uint64_t end = std::min<std::uint64_t>(kChunkHeader + Read32(header, 4), static_cast<std::uint64_t>(status.st_size));
-    const auto lists = ReadChunks(file.get(), sizeof header, end);
-    if (!lists) return std::nullopt;
+    if (!file.valid() || !file.readAt(0, header, sizeof header))
+        return {std::nullopt, Fitness::Broken};
+    if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "sfbk", 4) != 0)
+        return {std::nullopt, Fitness::OtherFormat};
+    const std::uint64_t end = std::min<std::uint64_t>(kChunkHeader + Read32(header, 4), file.size());
+    const auto lists = ReadChunks(file, sizeof header, end);
+    if (!lists) return {std::nullopt, Fitness::Broken};
 
     Tables tables;
     std::optional<Chunk> samples;
     bool sawTables = false;
+    bool has24BitSamples = false;
     for (const Chunk& list : *lists) {
         char type[4] = {};
-        if (!list.is("LIST") || list.size < 4 || !sys::ReadAt(file.get(), list.at, type, 4)) return std::nullopt;
+        if (!list.is("LIST") || list.size < 4 || !file.readAt(list.at, type, 4))
+            return {std::nullopt, Fitness::Broken};
         if (std::memcmp(type, "INFO", 4) == 0) {
-            auto info = ReadChunk(file.get(), {{'L', 'I', 'S', 'T'}, list.at - kChunkHeader, list.size + kChunkHeader}, kMaxInfoBytes);
-            if (!info) return std::nullopt;
+            auto info = ReadChunk(file, {{'L', 'I', 'S', 'T'}, list.at - kChunkHeader, list.size + kChunkHeader}, kMaxInfoBytes);
+            if (!info) return {std::nullopt, Fitness::Broken};
             tables.info = std::move(*info);
         } else if (std::memcmp(type, "sdta", 4) == 0) {
-            const auto chunks = ReadChunks(file.get(), list.at + 4, list.at + list.size);
-            if (!chunks) return std::nullopt;
+            const auto chunks = ReadChunks(file, list.at + 4, list.at + list.size);
+            if (!chunks) return {std::nullopt, Fitness::Broken};
             for (const Chunk& chunk : *chunks) {
-                if (chunk.is("sm24")) return std::nullopt;
+                if (chunk.is("sm24")) has24BitSamples = true;
                 if (chunk.is("smpl")) samples = chunk;
             }
         } else if (std::memcmp(type, "pdta", 4) == 0) {
-            if (sawTables || !ReadTables(file.get(), list, tables)) return std::nullopt;
+            if (sawTables || !ReadTables(file, list, tables)) return {std::nullopt, Fitness::Broken};
             sawTables = true;
         }
     }
     const std::uint64_t sampleCount = samples ? samples->size / 2 : 0;
-    if (tables.info.empty() || !samples || !sawTables || !Consistent(tables, sampleCount)) return std::nullopt;
-    return SoundFontFile(std::move(file), samples->at, sampleCount, std::move(tables));
+    if (tables.info.empty() || !samples || !sawTables || !Consistent(tables, sampleCount))
+        return {std::nullopt, Fitness::Broken};
+    if (has24BitSamples || HasRomSamples(tables.shdr)) return {std::nullopt, Fitness::WholeOnly};
+    return {SoundFontFile(path, file.size(), samples->at, sampleCount, std::move(tables)), Fitness::Cuttable};
 }
 
 bool SoundFontFile::hasPreset(std::uint32_t bank, std::uint32_t program) const
@@ -387,20 +398,22 @@ SongNotes SoundFontFile::withSubstitutes(SongNotes notes) const
     return notes;
 }
 
-bool SoundFontFile::readSamples(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const
+bool SoundFontFile::readSamples(const sys::ApartFile& file, std::uint32_t start, std::uint32_t end,
+                                std::vector<std::uint8_t>& into) const
 {
     const std::size_t at = into.size();
     const std::size_t bytes = static_cast<std::size_t>(end - start) * 2;
     into.resize(at + bytes + kSamplePadding * 2, 0);
-    return sys::ReadAt(file_.get(), samplesAt_ + std::uint64_t{start} * 2, into.data() + at, bytes);
+    return file.readAt(samplesAt_ + std::uint64_t{start} * 2, into.data() + at, bytes);
 }
 
-bool SoundFontFile::readCompressedSample(std::uint32_t start, std::uint32_t end, std::vector<std::uint8_t>& into) const
+bool SoundFontFile::readCompressedSample(const sys::ApartFile& file, std::uint32_t start, std::uint32_t end,
+                                         std::vector<std::uint8_t>& into) const
 {
     const std::size_t at = into.size();
     const std::size_t bytes = end - start;
     into.resize(at + bytes + (bytes & 1), 0);
-    return sys::ReadAt(file_.get(), samplesAt_ + start, into.data() + at, bytes);
+    return file.readAt(samplesAt_ + start, into.data() + at, bytes);
 }
 
 std::vector<std::uint8_t> SoundFontFile::cut(const SongNotes& song) const
@@ -478,12 +491,16 @@ std::vector<std::uint8_t> SoundFontFile::cut(const SongNotes& song) const
     Put(font, "sdta");
     Put(font, "smpl");
     Put32(font, sampleBytes);
+    // Opened for this cut only: the child that reads it holds the game's
+    // memory as long as it lives. The file must still be the one checked.
+    const sys::ApartFile file = sys::ApartFile::Open(path_);
+    if (!file.valid() || file.size() != fileSize_) return {};
     for (const std::uint32_t s : samples.kept()) {
         const std::size_t at = s * kSampleSize;
         const std::uint32_t start = Read32(t.shdr, at + field::kSampleStart);
         const std::uint32_t end = Read32(t.shdr, at + field::kSampleEnd);
-        const bool read = Read16(t.shdr, at + field::kSampleType) & kCompressedSample ? readCompressedSample(start, end, font)
-                                                                                    : readSamples(start, end, font);
+        const bool read = Read16(t.shdr, at + field::kSampleType) & kCompressedSample ? readCompressedSample(file, start, end, font)
+                                                                                    : readSamples(file, start, end, font);
         if (!read) return {};
     }
     Put(font, "LIST");

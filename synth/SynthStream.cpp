@@ -37,7 +37,12 @@ void SynthStream::startLoading()
     nothingLoads_.notify_all();
 }
 
-SynthStream::~SynthStream() = default;
+SynthStream::~SynthStream()
+{
+    // A song read given up ends the loading thread's wait at once.
+    loader_.request_stop();
+    reader_.wake();
+}
 
 void SynthStream::load(const std::stop_token& stop, const std::vector<std::string>& soundFonts)
 {
@@ -54,7 +59,7 @@ void SynthStream::load(const std::stop_token& stop, const std::vector<std::strin
     while (synth_) {
         if (!workWaits_.wait(lock, stop, workCame)) break;
         if (!song_) {
-            readSong(lock);
+            readSong(lock, stop);
         } else {
             loadInstruments(lock);
         }
@@ -95,19 +100,24 @@ bool SynthStream::needsInstruments() const
     return startWaits_ && song_ && !hasInstruments(*song_) && instrumentsTriedFor_ != claimNumber_;
 }
 
-void SynthStream::readSong(std::unique_lock<std::mutex>& lock)
+void SynthStream::readSong(std::unique_lock<std::mutex>& lock, const std::stop_token& stop)
 {
     const std::uint64_t claim = claimNumber_;
     const std::string path = songPath_;
     lock.unlock();
-    LoadedSong loaded = ReadSong(path);
+    // Each song is read apart: one whose storage stops answering is given up
+    // as soon as another is claimed, and holds back nothing.
+    std::optional<LoadedSong> loaded = ReadSongApart(path, reader_, [this, claim, &stop] {
+        std::lock_guard wanted(mutex_);
+        return claim == claimNumber_ && !stop.stop_requested();
+    });
     lock.lock();
-    if (claim != claimNumber_) return;
-    if (!loaded.song) {
-        refuse(loaded.error);
+    if (!loaded || claim != claimNumber_) return;
+    if (!loaded->song) {
+        refuse(loaded->error);
         return;
     }
-    song_ = std::make_shared<const MidiFile>(std::move(*loaded.song));
+    song_ = std::make_shared<const MidiFile>(std::move(*loaded->song));
 }
 
 void SynthStream::loadInstruments(std::unique_lock<std::mutex>& lock)
@@ -172,6 +182,7 @@ bool SynthStream::claim(std::string songPath)
     songPath_ = std::move(songPath);
     refusal_.store(SongRefusal::None);
     workWaits_.notify_one();
+    reader_.wake();
     return true;
 }
 
@@ -193,6 +204,7 @@ void SynthStream::release()
     }
     state_.store(State::Idle);
     ringing_.store(false);
+    reader_.wake();
     nothingLoads_.notify_all();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "infrastructure/audio/Source.h"
+#include "infrastructure/system/ApartReader.h"
 #include "synth/FadeTail.h"
 #include "synth/MidiFile.h"
 #include "synth/SongLoader.h"
@@ -26,7 +27,9 @@ namespace synth {
 // A loading thread does everything that may wait on storage or take long:
 // it makes the synthesiser from the first sound font that loads, then reads
 // and checks each song the device opens, and loads the instruments each song
-// needs. A song asked to play before it is ready plays the moment it is; a
+// needs. Each song is read by a child process of its own, given up the
+// moment another song is claimed: storage that stops answering holds back
+// no later song, and never the program's exit. A song asked to play before it is ready plays the moment it is; a
 // song found unreadable refuses every later command.
 //
 // The window's thread makes every call but the rendering; the output's thread
@@ -94,7 +97,7 @@ private:
     void makeSynthesiser(const std::vector<std::string>& soundFonts);
     bool hasWork() const;
     bool needsInstruments() const;
-    void readSong(std::unique_lock<std::mutex>& lock);
+    void readSong(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
     void loadInstruments(std::unique_lock<std::mutex>& lock);
     bool busy() const;
     void refuse(SongRefusal error);
@@ -135,6 +138,7 @@ private:
     std::atomic<int> loads_{0};
     std::atomic<int> instrumentLoads_{0};
     std::vector<std::string> soundFonts_;  // until the loading starts
+    sys::ApartReader reader_;              // the loading thread's songs
     std::jthread loader_;  // last: joined before anything it touches goes away
 };
 

@@ -1,11 +1,14 @@
 #include "synth/Synthesiser.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <cmath>
 
 #include "infrastructure/audio/AudioFormat.h"
 #include "synth/FluidSettings.h"
 #include "synth/MemorySoundFonts.h"
+#include "synth/OneThreadLoading.h"
 
 namespace synth {
 namespace {
@@ -22,6 +25,7 @@ constexpr int kReverbTraceFrames = audio::kSampleRate / 2;
 enum Controller : int {
     kBankSelect = 0,
     kVolume = 7,
+    kExpression = 11,
     kPan = 10,
     kBankSelectLow = 32,
     kVolumeLow = 39,
@@ -33,6 +37,9 @@ enum Controller : int {
     kResetAllControllers = 121,
 };
 constexpr int kFirstVolume = 100;
+constexpr int kFullExpression = 127;
+// FluidSynth's greatest attenuation, in centibels: 144 dB, silence.
+constexpr float kSilentAttenuation = 1440.0f;
 constexpr int kCentre = 64;
 
 fluid_settings_t* MakeSettings(int polyphony)
@@ -49,6 +56,7 @@ fluid_settings_t* MakeSettings(int polyphony)
 
 std::unique_ptr<Synthesiser> Synthesiser::Make(bool fromCuts)
 {
+    LoadOnThisThreadAlone();
     fluid_settings_t* settings = MakeSettings(kPolyphony);
     if (!settings) return nullptr;
     fluid_synth_t* synth = new_fluid_synth(settings);
@@ -60,11 +68,13 @@ std::unique_ptr<Synthesiser> Synthesiser::Make(bool fromCuts)
 
 std::unique_ptr<Synthesiser> Synthesiser::Load(const std::string& soundFont)
 {
-    // A font that cannot be cut is loaded whole; one that is no sound font is refused there.
-    auto font = SoundFontFile::Open(soundFont);
-    if (!font) return LoadWhole(soundFont);
+    // A sound font that cannot be cut is loaded whole, and a file of another
+    // format if FluidSynth knows it; a broken one makes way for the next candidate.
+    SoundFontFile::Examined font = SoundFontFile::Examine(soundFont);
+    if (font.fitness == SoundFontFile::Fitness::Broken) return nullptr;
+    if (!font.font) return LoadWhole(soundFont);
     auto loaded = Make(true);
-    if (loaded) loaded->font_ = std::move(font);
+    if (loaded) loaded->font_ = std::move(font.font);
     return loaded;
 }
 
@@ -82,6 +92,7 @@ SongNotes Synthesiser::loadInstruments(const SongNotes& notes)
     // Once a song has sent one, no later song's notes tell which zones they reach.
     const SongNotes wanted = heardSystemExclusive_.load() ? notes.onEveryKey() : notes;
     const std::vector<std::uint8_t> cut = font_->cut(wanted);
+    LoadOnThisThreadAlone();
     const int id = cut.empty() ? FLUID_FAILED : LoadMemorySoundFont(synth_, cut);
     if (id == FLUID_FAILED) return instruments_;
     // Voices still sounding keep the old instruments until they end.
@@ -144,8 +155,39 @@ float Synthesiser::renderInto(float* out, int frames)
     return peak;
 }
 
+// A note keeps sounding through the reset of the next pass, and so takes the
+// level the reset gives its channel: one held silent by a volume or an
+// expression of 0 would burst out. The notes of a channel the reset would
+// make louder are silenced for the rest of their sound instead (FluidSynth's
+// "all sounds off" spares a note whose channel is silenced this way).
+void Synthesiser::silenceNotesAResetWouldRaise()
+{
+    const int channels = fluid_synth_count_midi_channels(synth_);
+    std::vector<bool> raised(static_cast<std::size_t>(channels), false);
+    bool any = false;
+    for (int channel = 0; channel < channels; ++channel) {
+        int volume = kFirstVolume;
+        int expression = kFullExpression;
+        fluid_synth_get_cc(synth_, channel, kVolume, &volume);
+        fluid_synth_get_cc(synth_, channel, kExpression, &expression);
+        raised[static_cast<std::size_t>(channel)] = volume < kFirstVolume || expression < kFullExpression;
+        any = any || raised[static_cast<std::size_t>(channel)];
+    }
+    if (!any) return;
+    std::array<fluid_voice_t*, kPolyphony> voices{};
+    fluid_synth_get_voicelist(synth_, voices.data(), kPolyphony, -1);
+    for (fluid_voice_t* voice : voices) {
+        if (!voice) break;
+        const int channel = fluid_voice_get_channel(voice);
+        if (channel < 0 || channel >= channels || !raised[static_cast<std::size_t>(channel)]) continue;
+        fluid_voice_gen_set(voice, GEN_ATTENUATION, kSilentAttenuation);
+        fluid_voice_update_param(voice, GEN_ATTENUATION);
+    }
+}
+
 void Synthesiser::releaseAllNotes()
 {
+    silenceNotesAResetWouldRaise();
     const int channels = fluid_synth_count_midi_channels(synth_);
     for (int channel = 0; channel < channels; ++channel) {
         fluid_synth_cc(synth_, channel, kResetAllControllers, 0);
@@ -170,6 +212,7 @@ void Synthesiser::silence()
 // data entry's parameter, the bank and program (the drum kit on channel 10).
 void Synthesiser::resetChannels()
 {
+    silenceNotesAResetWouldRaise();
     const int channels = fluid_synth_count_midi_channels(synth_);
     for (int channel = 0; channel < channels; ++channel) {
         fluid_synth_cc(synth_, channel, kResetAllControllers, 0);

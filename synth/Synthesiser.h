@@ -29,7 +29,8 @@ inline constexpr int kPolyphony = 256;
 // sends events (FluidSynth keeps those apart).
 class Synthesiser final : public SongEventSink {
 public:
-    // Nothing when the synthesiser cannot be made or the sound font not read.
+    // Nothing when the synthesiser cannot be made or the sound font not read,
+    // or when the font is broken (SoundFontFile::Fitness::Broken).
     // A font that cannot be cut into instruments is loaded whole at once.
     static std::unique_ptr<Synthesiser> Load(const std::string& soundFont);
     // The whole font at once: every program playable from the start.
@@ -58,12 +59,14 @@ public:
 
     // Adds `frames` frames of stereo into `out`; returns the loudest sample.
     float renderInto(float* out, int frames);
-    // Lets every note go, as a sequencer that stops does: what sounds rings out.
+    // Lets every note go, as a sequencer that stops does: what sounds rings
+    // out, never louder than it was.
     void releaseAllNotes();
     // Cuts every sound and puts every channel back in its first state.
     void silence();
     // Puts every channel back in its first state, as silence() does, but lets
-    // what sounds ring on: each pass of a song starts as its first did.
+    // what sounds ring on, never louder than it was: each pass of a song
+    // starts as its first did.
     void resetChannels();
 
 private:
@@ -72,6 +75,8 @@ private:
     Synthesiser(fluid_settings_t* settings, fluid_synth_t* synth) : settings_(settings), synth_(synth) {}
     // `fromCuts`: its sound fonts will be cuts held in memory.
     static std::unique_ptr<Synthesiser> Make(bool fromCuts);
+    // Silences the notes of every channel that resetChannels() would make louder.
+    void silenceNotesAResetWouldRaise();
 
     fluid_settings_t* settings_;
     fluid_synth_t* synth_;

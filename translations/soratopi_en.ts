@@ -161,6 +161,12 @@
 </translation>
     </message>
     <message>
+        <source>ソラトピース: プロセス数の上限 (ulimit -u) が低く、ウィンドウに要るスレッドを起こせません。
+</source>
+        <translation>Soratopi: the limit on processes (ulimit -u) is too low to start the threads the window needs.
+</translation>
+    </message>
+    <message>
         <source>ソラトピース — 見えないピースで絵を組み立てるジグソーパズル</source>
         <translation>Soratopi — a jigsaw puzzle you solve without seeing the pieces</translation>
     </message>

@@ -40,6 +40,11 @@ bool IsPlainFile(const std::string& path)
     return std::filesystem::is_regular_file(file, error);
 }
 
+void CheckPlainFileHere(const std::string& path, const std::function<void(bool plain)>& then)
+{
+    then(IsPlainFile(path));
+}
+
 FileDescriptor OpenPlainFile(const std::string& path)
 {
     if (path.empty()) return {};

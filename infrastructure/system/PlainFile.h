@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,14 @@ private:
 
 // A plain file that exists: not a folder, not a hidden file (name starting with a dot).
 bool IsPlainFile(const std::string& path);
+
+// Tells whether a name is a plain file (IsPlainFile), then calls `then` on
+// the caller's thread, at once or later; a later question may drop an
+// earlier one unanswered. The game asks apart from the window's thread, so
+// that storage that stops answering never freezes the window.
+using PlainFileCheck = std::function<void(const std::string& path, std::function<void(bool plain)> then)>;
+// The check made here and now.
+void CheckPlainFileHere(const std::string& path, const std::function<void(bool plain)>& then);
 
 // Opens `path` for reading only when it is a plain file at this very moment.
 // The open never blocks and the check is made on the open descriptor, so a

@@ -28,8 +28,9 @@ public:
 
     // With Loading::WhenAsked the sound font waits for startLoading(): songs
     // open and wait to play until it has loaded.
+    // A relative song name is taken from `folder` (the program folder).
     explicit SynthDeviceFactory(audio::Mixer& mixer, std::vector<std::string> soundFonts = synth::SoundFontCandidates(),
-                                Loading loading = Loading::Now);
+                                Loading loading = Loading::Now, std::string folder = {});
     ~SynthDeviceFactory() override;
 
     SynthDeviceFactory(const SynthDeviceFactory&) = delete;
@@ -42,6 +43,7 @@ public:
 
 private:
     audio::Mixer& mixer_;
+    std::string folder_;
     std::shared_ptr<synth::SynthStream> stream_;
 };
 

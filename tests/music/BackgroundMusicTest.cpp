@@ -412,3 +412,37 @@ TEST_F(BackgroundMusicTest, opensHostileFileNamesWhollyOrNotAtAll)
 }
 
 }  // namespace
+
+namespace {
+
+// A program folder whose name no command can quote still gets its tune: the
+// open names it from the program folder, and every name that can be quoted
+// whole is sent as before.
+TEST(BackgroundMusicFolders, theDefaultTuneIsOpenedWhateverTheProgramFolderIsCalled)
+{
+    const struct {
+        const char* appPath;
+        const char* opened;
+    } cases[] = {
+        {"/opt/so\"ra/", "open \"data/hoshizora_xmas.mid\" alias song"},
+        {"/opt/so\tra/", "open \"data/hoshizora_xmas.mid\" alias song"},
+        {"/opt/sora topi/", "open \"/opt/sora topi/data/hoshizora_xmas.mid\" alias song"},
+        {"/game/", "open \"/game/data/hoshizora_xmas.mid\" alias song"},
+    };
+    for (const auto& [appPath, opened] : cases) {
+        forms::MenuItem MnuBGMON{"MnuBGMON", "再生"};
+        forms::MenuItem MnuBGMOFF{"MnuBGMOFF", "停止"};
+        MnuBGMON.setChecked(true);
+        testsupport::FakeMusicDialog dialog;
+        forms::DialogBackend* backend = &dialog;
+        forms::CommonDialog CommonDialog1{backend};
+        testsupport::FakeMusicPort port;
+        testsupport::FakeMusicClock clock;
+        music::BackgroundMusic bgm{port, clock, {MnuBGMON, MnuBGMOFF, CommonDialog1}, [] {}, appPath};
+        bgm.Start();
+        EXPECT_EQ(port.sent, Commands({"stop song", "close song", opened, "play song"})) << appPath;
+        EXPECT_EQ(bgm.state().BgmFile, std::string(appPath) + "data/hoshizora_xmas.mid");
+    }
+}
+
+}  // namespace

@@ -160,3 +160,44 @@ TEST_F(MusicOnDeviceTest, theGamesDefaultTunePlaysWhenItIsPresent)
 }
 
 }  // namespace
+
+namespace {
+
+// Installed in a folder whose name holds a double quote, the game still
+// plays its tune: the device takes the relative name from the program folder.
+TEST(MusicInAnyFolder, theDefaultTunePlaysFromAFolderNoCommandCanQuote)
+{
+    if (!testsupport::HaveTestSoundFont()) GTEST_SKIP() << "no sound font at " << testsupport::TestSoundFont();
+    testsupport::FakeMusicFolder folder;
+    const std::filesystem::path program = folder.path() / "so\"ra topi";
+    std::filesystem::create_directories(program / "data");
+    testsupport::WriteFile(program / "data" / "hoshizora_xmas.mid", testsupport::ShortSong());
+
+    audio::Mixer mixer;
+    mci::SynthDeviceFactory devices{mixer, testsupport::TestSoundFonts(), mci::SynthDeviceFactory::Loading::Now,
+                                    program.string()};
+    mci::CommandInterpreter interpreter{devices};
+    music::MciCommandPort port{interpreter};
+    testsupport::FakeMusicClock clock;
+    forms::MenuItem MnuBGMON{"MnuBGMON", "再生"};
+    forms::MenuItem MnuBGMOFF{"MnuBGMOFF", "停止"};
+    MnuBGMON.setChecked(true);
+    testsupport::FakeMusicDialog dialog;
+    forms::DialogBackend* backend = &dialog;
+    forms::CommonDialog CommonDialog1{backend};
+    music::BackgroundMusic music{port, clock, {MnuBGMON, MnuBGMOFF, CommonDialog1}, [] {}, program.string() + "/"};
+    music.Start();
+    devices.stream().waitUntilReady();
+    std::vector<float> out(kBufferFrames * audio::kChannels);
+    float peak = 0;
+    for (int i = 0; i < 20; ++i) {
+        mixer.mix(out.data(), kBufferFrames);
+        for (float s : out) peak = std::max(peak, std::abs(s));
+    }
+    EXPECT_GE(peak, kAudible);
+    std::string reply;
+    EXPECT_EQ(port.send("status song mode", &reply, 15), 0);
+    EXPECT_EQ(reply, "playing");
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "tests/support/OwnXServer.h"
+
+namespace {
+
+// The game on a real X display as a user bound by a limit on processes:
+// where Qt would wait forever for a thread it cannot start, the game says
+// why and exits; from the limit that leaves Qt its threads, it starts and
+// quits without a word.
+TEST(ProcessLimitInWindow, tooFewProcessesForTheWindowGiveAMessageNeverAHang)
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        GTEST_SKIP() << "needs root, setpriv, prlimit and Xvfb to run the game as a user bound by the limit";
+    }
+    const QStringList asNobody = {"--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+    if (QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{"test", "-x", SORATOPI_BINARY_DIR "/soratopi"}) != 0)
+        GTEST_SKIP() << "the build folder is out of reach of a user without privileges";
+    testsupport::OwnXServer x;
+    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
+    const struct {
+        int limit;
+        int status;
+        bool message;
+    } cases[] = {{2, 1, true}, {3, 1, true}, {4, 1, true}, {5, 0, false}, {8, 0, false}};
+    for (const auto& [limit, status, message] : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), x.display());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("HOME"), QDir::tempPath());
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ja"));
+        environment.remove(QStringLiteral("SORATOPI_DEBUG"));
+        environment.remove(QStringLiteral("SDL_AUDIODRIVER"));
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(QDir::tempPath());
+        program.start(QStringLiteral("setpriv"), asNobody + QStringList{"prlimit", QStringLiteral("--nproc=%1").arg(limit),
+                                                                      SORATOPI_BINARY_DIR "/soratopi", "--quit-after-first-frame",
+                                                                      "--language", "ja"});
+        const bool ended = program.waitForFinished(30000);
+        if (!ended) program.kill();
+        ASSERT_TRUE(ended) << "limit " << limit << ": hung";
+        EXPECT_EQ(program.exitCode(), status) << "limit " << limit;
+        const std::string said = program.readAllStandardError().toStdString();
+        if (message) {
+            EXPECT_NE(said.find("ulimit -u"), std::string::npos) << "limit " << limit << ": " << said;
+        } else {
+            EXPECT_EQ(said, "") << "limit " << limit;
+        }
+    }
+}
+
+}  // namespace
