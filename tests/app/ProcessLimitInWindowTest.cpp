@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,6 +25,11 @@ TEST(ProcessLimitInWindow, tooFewProcessesForTheWindowGiveAMessageNeverAHang)
         GTEST_SKIP() << "the build folder is out of reach of a user without privileges";
     testsupport::OwnXServer x;
     ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
+    // A runtime folder and home of nobody's own: a package build hands down
+    // root's runtime folder, which the audio library refuses aloud.
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("nobody:nogroup"), runtime.path()}), 0);
     const struct {
         int limit;
         int status;
@@ -33,7 +39,9 @@ TEST(ProcessLimitInWindow, tooFewProcessesForTheWindowGiveAMessageNeverAHang)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), x.display());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("HOME"), QDir::tempPath());
+        environment.insert(QStringLiteral("HOME"), runtime.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.remove(QStringLiteral("PULSE_SERVER"));
         environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ja"));
         environment.remove(QStringLiteral("SORATOPI_DEBUG"));
         environment.remove(QStringLiteral("SDL_AUDIODRIVER"));
