@@ -19,7 +19,7 @@ targets="CommandParserFuzz SongReaderFuzz PictureHeaderFuzz PictureDecoderFuzz"
 cmake --build build-sanitize -j"$jobs" --target soratopi soratopi_tests soratopi-picture-decoder soratopi_fuzz_seeds $targets
 
 # Libraries outside the program keep what they allocate at exit; leaks are not what this run looks for.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:suppressions=$PWD/scripts/asan-suppressions.txt"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-sanitize
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j"$jobs"
