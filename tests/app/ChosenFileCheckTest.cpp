@@ -14,7 +14,7 @@
 #include "tests/fixtures/pictures/PictureFiles.h"
 #include "tests/support/DecoderSettingsForTest.h"
 #include "tests/support/FakeMusicClock.h"
-#include "tests/support/FakeMusicDialog.h"
+#include "tests/support/BgmMenu.h"
 #include "tests/support/FakeMusicPort.h"
 #include "tests/support/FakeMusicSong.h"
 #include "tests/support/GameSession.h"
@@ -50,7 +50,7 @@ bool ProcessEventsUntil(Done done)
     return done();
 }
 
-class ChosenSongCheck : public ::testing::Test {
+class ChosenSongCheck : public ::testing::Test, protected testsupport::BgmMenu {
 protected:
     void SetUp() override
     {
@@ -75,15 +75,10 @@ protected:
     }
 
     testsupport::HeldStorage storage;
-    forms::MenuItem MnuBGMON{"MnuBGMON", "再生"};
-    forms::MenuItem MnuBGMOFF{"MnuBGMOFF", "停止"};
-    testsupport::FakeMusicDialog dialog;
-    forms::DialogBackend* dialogBackend = &dialog;
-    forms::CommonDialog CommonDialog1{dialogBackend};
     testsupport::FakeMusicPort port;
     testsupport::FakeMusicClock clock;
     app::ChosenFileCheck check;
-    music::BackgroundMusic music{port, clock, {MnuBGMON, MnuBGMOFF, CommonDialog1}, [] {}, "/game/"};
+    music::BackgroundMusic music{port, clock, controls(), [] {}, "/game/"};
 };
 
 // A song chosen on storage that stops answering its look-ups never holds the

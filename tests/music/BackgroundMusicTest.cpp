@@ -9,7 +9,7 @@
 #include "platform/forms/MenuItem.h"
 #include "platform/mci/CommandParser.h"
 #include "tests/support/FakeMusicClock.h"
-#include "tests/support/FakeMusicDialog.h"
+#include "tests/support/BgmMenu.h"
 #include "tests/support/FakeMusicPort.h"
 #include "tests/support/FakeMusicSong.h"
 
@@ -26,7 +26,7 @@ Commands Reopen(const std::string& file)
 
 enum class State { Playing, Stopped, Paused };
 
-class BackgroundMusicTest : public ::testing::Test {
+class BackgroundMusicTest : public ::testing::Test, protected testsupport::BgmMenu {
 public:
     BackgroundMusicTest()
     {
@@ -55,18 +55,13 @@ public:
         bgm.OnMnuSentakuClick();
     }
 
-    forms::MenuItem MnuBGMON{"MnuBGMON", "再生"};
-    forms::MenuItem MnuBGMOFF{"MnuBGMOFF", "停止"};
-    testsupport::FakeMusicDialog dialog;
-    forms::DialogBackend* dialogBackend = &dialog;
-    forms::CommonDialog CommonDialog1{dialogBackend};
     testsupport::FakeMusicPort port;
     testsupport::FakeMusicClock clock;
     testsupport::FakeMusicFolder folder;
     const std::string chosenSong = folder.file("chosen.mid");
     std::function<void()> duringEvents = [] {};
     int eventRounds = 0;
-    music::BackgroundMusic bgm{port, clock, {MnuBGMON, MnuBGMOFF, CommonDialog1},
+    music::BackgroundMusic bgm{port, clock, controls(),
                                [this] {
                                    ++eventRounds;
                                    duringEvents();
@@ -430,15 +425,11 @@ TEST(BackgroundMusicFolders, theDefaultTuneIsOpenedWhateverTheProgramFolderIsCal
         {"/game/", "open \"/game/data/hoshizora_xmas.mid\" alias song"},
     };
     for (const auto& [appPath, opened] : cases) {
-        forms::MenuItem MnuBGMON{"MnuBGMON", "再生"};
-        forms::MenuItem MnuBGMOFF{"MnuBGMOFF", "停止"};
-        MnuBGMON.setChecked(true);
-        testsupport::FakeMusicDialog dialog;
-        forms::DialogBackend* backend = &dialog;
-        forms::CommonDialog CommonDialog1{backend};
+        testsupport::BgmMenu menu;
+        menu.MnuBGMON.setChecked(true);
         testsupport::FakeMusicPort port;
         testsupport::FakeMusicClock clock;
-        music::BackgroundMusic bgm{port, clock, {MnuBGMON, MnuBGMOFF, CommonDialog1}, [] {}, appPath};
+        music::BackgroundMusic bgm{port, clock, menu.controls(), [] {}, appPath};
         bgm.Start();
         EXPECT_EQ(port.sent, Commands({"stop song", "close song", opened, "play song"})) << appPath;
         EXPECT_EQ(bgm.state().BgmFile, std::string(appPath) + "data/hoshizora_xmas.mid");

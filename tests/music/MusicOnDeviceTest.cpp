@@ -17,7 +17,7 @@
 #include "platform/mci/CommandInterpreter.h"
 #include "platform/mci/SynthDeviceFactory.h"
 #include "tests/support/FakeMusicClock.h"
-#include "tests/support/FakeMusicDialog.h"
+#include "tests/support/BgmMenu.h"
 #include "tests/support/FakeMusicSong.h"
 #include "tests/support/SameSound.h"
 #include "tests/support/TestSoundFont.h"
@@ -31,7 +31,7 @@ constexpr float kAudible = 0.001f * synth::kMusicLoudness;
 // The music wired as the game wires it, on the real synthesiser and command
 // interpreter, with the mixer pulled by hand and the clock moved with it: each
 // 10 ms buffer is one pass of the main loop.
-class MusicOnDeviceTest : public ::testing::Test {
+class MusicOnDeviceTest : public ::testing::Test, protected testsupport::BgmMenu {
 protected:
     void SetUp() override
     {
@@ -72,12 +72,7 @@ protected:
     mci::CommandInterpreter interpreter{devices};
     music::MciCommandPort port{interpreter};
     testsupport::FakeMusicClock clock;
-    forms::MenuItem MnuBGMON{"MnuBGMON", "再生"};
-    forms::MenuItem MnuBGMOFF{"MnuBGMOFF", "停止"};
-    testsupport::FakeMusicDialog dialog;
-    forms::DialogBackend* dialogBackend = &dialog;
-    forms::CommonDialog CommonDialog1{dialogBackend};
-    music::BackgroundMusic music{port, clock, {MnuBGMON, MnuBGMOFF, CommonDialog1}, [] {},
+    music::BackgroundMusic music{port, clock, controls(), [] {},
                                  emptyProgramFolder.path().string() + "/"};
 };
 
@@ -149,7 +144,7 @@ TEST_F(MusicOnDeviceTest, theGamesDefaultTunePlaysWhenItIsPresent)
 {
     const std::string programFolder = std::string(SORATOPI_SOURCE_DIR) + "/";
     if (!std::filesystem::exists(programFolder + "data/hoshizora_xmas.mid")) GTEST_SKIP() << "no default tune yet";
-    music::BackgroundMusic game{port, clock, {MnuBGMON, MnuBGMOFF, CommonDialog1}, [] {}, programFolder};
+    music::BackgroundMusic game{port, clock, controls(), [] {}, programFolder};
     game.Start();
     std::string reply;
     EXPECT_EQ(port.send("status song mode", &reply, 15), 0);
@@ -179,13 +174,9 @@ TEST(MusicInAnyFolder, theDefaultTunePlaysFromAFolderNoCommandCanQuote)
     mci::CommandInterpreter interpreter{devices};
     music::MciCommandPort port{interpreter};
     testsupport::FakeMusicClock clock;
-    forms::MenuItem MnuBGMON{"MnuBGMON", "再生"};
-    forms::MenuItem MnuBGMOFF{"MnuBGMOFF", "停止"};
-    MnuBGMON.setChecked(true);
-    testsupport::FakeMusicDialog dialog;
-    forms::DialogBackend* backend = &dialog;
-    forms::CommonDialog CommonDialog1{backend};
-    music::BackgroundMusic music{port, clock, {MnuBGMON, MnuBGMOFF, CommonDialog1}, [] {}, program.string() + "/"};
+    testsupport::BgmMenu menu;
+    menu.MnuBGMON.setChecked(true);
+    music::BackgroundMusic music{port, clock, menu.controls(), [] {}, program.string() + "/"};
     music.Start();
     devices.stream().waitUntilReady();
     std::vector<float> out(kBufferFrames * audio::kChannels);

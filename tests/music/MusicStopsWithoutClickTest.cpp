@@ -17,7 +17,7 @@
 #include "platform/mci/SynthDeviceFactory.h"
 #include "synth/SynthStream.h"
 #include "tests/support/FakeMusicClock.h"
-#include "tests/support/FakeMusicDialog.h"
+#include "tests/support/BgmMenu.h"
 #include "tests/support/FakeMusicSong.h"
 #include "tests/support/TestSoundFont.h"
 
@@ -45,7 +45,7 @@ float Peak(std::vector<float>::const_iterator from, std::vector<float>::const_it
 
 // The music wired as the game wires it, on the real synthesiser, with the
 // mixer pulled by hand: each 10 ms buffer is one pass of the main loop.
-class MusicStopsWithoutClick : public ::testing::Test {
+class MusicStopsWithoutClick : public ::testing::Test, protected testsupport::BgmMenu {
 protected:
     void SetUp() override
     {
@@ -78,12 +78,7 @@ protected:
     mci::CommandInterpreter interpreter{devices};
     music::MciCommandPort port{interpreter};
     testsupport::FakeMusicClock clock;
-    forms::MenuItem MnuBGMON{"MnuBGMON", "再生"};
-    forms::MenuItem MnuBGMOFF{"MnuBGMOFF", "停止"};
-    testsupport::FakeMusicDialog dialog;
-    forms::DialogBackend* dialogBackend = &dialog;
-    forms::CommonDialog CommonDialog1{dialogBackend};
-    music::BackgroundMusic music{port, clock, {MnuBGMON, MnuBGMOFF, CommonDialog1}, [] {},
+    music::BackgroundMusic music{port, clock, controls(), [] {},
                                  emptyProgramFolder.path().string() + "/"};
 };
 
