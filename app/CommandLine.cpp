@@ -70,8 +70,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                        Text(texts::kUsageSoundFontValue));
     const QList<QCommandLineOption> options{help, version, language, soundFont, quitAfterFirstFrame};
     parser.addOptions(options);
-    const QString picture = Text(texts::kUsagePicture);
-    const QString usage = Usage(arguments.value(0), options, picture);
+    // Laid out only for an answer that shows it: playing needs none.
+    const auto usage = [&] { return Usage(arguments.value(0), options, Text(texts::kUsagePicture)); };
 
     // "-x.png" is one unknown option, not five letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -81,17 +81,17 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(language)) {
         line.language = LanguageNamed(parser.value(language));
         if (!line.language) {
-            return Answer(line, Outcome::Mistake, Text(texts::kUsageUnknownLanguage) + '\n' + usage);
+            return Answer(line, Outcome::Mistake, Text(texts::kUsageUnknownLanguage) + '\n' + usage());
         }
     }
-    if (!understood) return Answer(line, Outcome::Mistake, parser.errorText() + '\n' + usage);
-    if (parser.isSet(help)) return Answer(line, Outcome::Help, usage);
+    if (!understood) return Answer(line, Outcome::Mistake, parser.errorText() + '\n' + usage());
+    if (parser.isSet(help)) return Answer(line, Outcome::Help, usage());
     if (parser.isSet(version)) {
         return Answer(line, Outcome::Version, Text(texts::kVersionName) + " " SORATOPI_VERSION "\n");
     }
     const QStringList pictures = parser.positionalArguments();
     if (pictures.size() > 1) {
-        return Answer(line, Outcome::Mistake, Text(texts::kUsageOnePictureOnly) + '\n' + usage);
+        return Answer(line, Outcome::Mistake, Text(texts::kUsageOnePictureOnly) + '\n' + usage());
     }
     if (!pictures.isEmpty()) line.picture = pictures.front().toStdString();
     line.soundFont = parser.value(soundFont).toStdString();

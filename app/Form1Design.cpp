@@ -134,6 +134,21 @@ void DesignButtons(game::Form1& w)
     w.Timer1.setEnabled(false);
 }
 
+// Tab order first, then the windowless controls and the hidden boxes.
+void RegisterControls(game::Form1& w)
+{
+    for (forms::Control* control : std::initializer_list<forms::Control*>{
+             &w.CmdHyoji, &w.CmdJido, &w.CmdMoitido, &w.CmdEnd, &w.CmdStart, &w.Pic1, &w.PicRogo, &w.PicClear,
+             &w.ImgShokyu, &w.ImgJokyu, &w.Label9, &w.Label8, &w.Label7, &w.Label5, &w.Label4, &w.Label2,
+             &w.Label1}) {
+        w.form.addControl(*control);
+    }
+    for (int n = 0; n < game::kPieces; ++n) w.form.addControl(w.Pic2(n));
+    w.form.addTimer(w.Timer1);
+}
+
+}  // namespace
+
 void DesignMenus(game::Form1& w)
 {
     w.MnuGame.addItem(w.MnuMoitido);
@@ -157,21 +172,6 @@ void DesignMenus(game::Form1& w)
     w.form.addMenu(w.MnuBGM);
     w.form.addMenu(w.MnuHelp);
 }
-
-// Tab order first, then the windowless controls and the hidden boxes.
-void RegisterControls(game::Form1& w)
-{
-    for (forms::Control* control : std::initializer_list<forms::Control*>{
-             &w.CmdHyoji, &w.CmdJido, &w.CmdMoitido, &w.CmdEnd, &w.CmdStart, &w.Pic1, &w.PicRogo, &w.PicClear,
-             &w.ImgShokyu, &w.ImgJokyu, &w.Label9, &w.Label8, &w.Label7, &w.Label5, &w.Label4, &w.Label2,
-             &w.Label1}) {
-        w.form.addControl(*control);
-    }
-    for (int n = 0; n < game::kPieces; ++n) w.form.addControl(w.Pic2(n));
-    w.form.addTimer(w.Timer1);
-}
-
-}  // namespace
 
 void ApplyDesign(game::Form1& w)
 {

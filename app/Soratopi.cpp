@@ -34,8 +34,7 @@ Soratopi::Soratopi(const std::string& programFolder, std::vector<std::string> so
       // The first frame comes first: the sound font loads once it is shown.
       devices_(mixer_, std::move(soundFonts), mci::SynthDeviceFactory::Loading::WhenAsked, programFolder),
       music_(port_, clock_, {w_.MnuBGMON, w_.MnuBGMOFF, w_.CommonDialog1}, [this] { w_.form.doEvents(); },
-             sys::WithTrailingSeparator(programFolder)),
-      output_(audio::OpenOutput(mixer_))
+             sys::WithTrailingSeparator(programFolder))
 {
     w_.form.setEventPump([this] { PumpEvents(); });
     shell_.showWindow = [this] {
@@ -66,14 +65,21 @@ void Soratopi::SleepUntilNeeded()
     // before the loop waits; while sound plays the loop looks again now and
     // then, to let the device rest soon after the sound ends.
     const bool sounding = mixer_.sounding();
-    if (sounding) {
-        output_->wake();
-    } else {
-        output_->sleep();
-    }
+    if (output_ && sounding) output_->wake();
+    if (output_ && !sounding) output_->sleep();
     std::optional<std::uint32_t> wakeIn = music_.MillisecondsUntilUpkeepIsDue();
     if (sounding && (!wakeIn || *wakeIn > kSoundCheckMilliseconds)) wakeIn = kSoundCheckMilliseconds;
     pump_.sleep(wakeIn);
+}
+
+void Soratopi::RenderFrame()
+{
+    // The first frame comes first: a pass has shown it by the next one, and
+    // only then does the sound device open. Nothing sounds before the player
+    // acts, and every action comes in a pass, after this.
+    if (frameDrawn_ && !output_) output_ = audio::OpenOutput(mixer_);
+    media_.RenderFrame();
+    frameDrawn_ = true;
 }
 
 void Soratopi::WireMusicMenu()
@@ -139,7 +145,7 @@ void Soratopi::EndProgram()
     const auto until = std::chrono::steady_clock::now() + kQuietWait;
     while (mixer_.sounding() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (sounded && output_->audible()) std::this_thread::sleep_for(kDeviceHoldsAtMost);
+    if (sounded && output_ && output_->audible()) std::this_thread::sleep_for(kDeviceHoldsAtMost);
     output_.reset();
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);

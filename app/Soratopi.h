@@ -56,16 +56,14 @@ public:
     forms::FormView& view() { return view_; }
     forms::Screen& screen() { return screen_; }
     audio::Mixer& mixer() { return mixer_; }
+    // The first frame has been shown and the sound device opened after it.
+    bool startedUp() const { return output_ != nullptr; }
     const music::MusicState& musicState() const { return music_.state(); }
 
 private:
     void MusicStart() override { music_.Start(); }
     void InitDirectX() override { media_.InitDirectX(); }
-    void RenderFrame() override
-    {
-        media_.RenderFrame();
-        frameDrawn_ = true;
-    }
+    void RenderFrame() override;
     void MusicUpkeep() override { music_.Upkeep(); }
     void SleepUntilNeeded() override;
     void GraphicsRelease() override { media_.GraphicsRelease(); }

@@ -15,8 +15,9 @@ namespace bench {
 // nothing else.
 inline std::unique_ptr<QMainWindow> MakeBareWindow()
 {
+    // The menus only: the game's pictures are the game's cost, not the window's.
     game::Form1 design;
-    app::ApplyDesign(design);
+    app::DesignMenus(design);
     auto window = std::make_unique<QMainWindow>();
     for (const forms::MenuItem* menu : design.form.menus()) {
         QMenu* bar = window->menuBar()->addMenu(QString::fromStdString(menu->caption()));

@@ -44,10 +44,11 @@ public:
     // Starts the game and runs the script; the game quits after its last step.
     void run()
     {
-        // Input reaches the window only once the system shows it.
+        // Input reaches the window only once the system shows it, and the
+        // player's first action comes once the game has started up.
         steps_.push_front([this] {
             const QWindow* window = game_.view().windowHandle();
-            return window && window->isExposed();
+            return window && window->isExposed() && game_.startedUp();
         });
         thenDo([this] { game_.window().CmdEnd.click(); });
         EXPECT_THROW(game_.Run(), Ended);
