@@ -2,13 +2,15 @@
 # Launch to pieces drawn, as the player sees it: from launching the game to
 # the last change of the screen's pixels (the pieces drawn in the tray),
 # against a bare Qt main window with the same menus launched to its last
-# change, both watched from outside by the same program on a display of
-# their own: an X server (Xvfb) and a Wayland compositor (sway headless,
-# whose screen the watcher reads through grim). On each the two alternate,
-# RUNS times each; medians are compared. Goal: at most 1.5 times the bare window.
+# change, both watched from outside by the same program on a desktop of
+# their own: an X server (Xvfb) with a window manager (openbox), and a
+# Wayland compositor (sway headless, whose screen the watcher reads through
+# grim), each with a session bus as every desktop has. On each the two
+# alternate, RUNS times each; medians are compared. Goal: at most 1.5 times
+# the bare window. SORATOPI_BARE_X11=1 leaves out the window manager.
 #
 # Usage: bench/measure-start-up.sh [BUILD_DIR] [RUNS] [x11|wayland|both]
-# (needs xvfb-run, sway and grim: scripts/install-deps.sh --tests).
+# (needs xvfb-run, openbox, sway and grim: scripts/install-deps.sh --tests).
 # The game plays with its usual sound font; SDL_SOUNDFONTS chooses another.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -38,7 +40,17 @@ compare() {
     awk -v g="$game_ms" -v b="$bare_ms" -v n="$name" 'BEGIN { printf "%s: ratio %.2f (goal <= 1.50)\n", n, g / b }'
 }
 
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
+
 if [ "${SORATOPI_MEASURING:-}" = x11 ]; then
+    if [ -z "${SORATOPI_BARE_X11:-}" ]; then
+        openbox >/dev/null 2>&1 &
+        trap 'kill $!' EXIT
+        # Ready once it names itself the screen's window manager.
+        until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.1; done
+    fi
     launch() { "$watch" "$settle_ms" "$@" 2>/dev/null; }
     compare X11
     exit 0
