@@ -1,7 +1,8 @@
-// The bare Qt window that bench/measure-idle.sh and bench/measure-memory.sh
-// measure the game against. With --open-dialog it also shows the game's open
-// dialog once, as the game's ピクチャ読み込み does, and keeps nothing of the
-// file chosen: what Qt's dialog alone leaves in a window's memory.
+// The bare Qt window that bench/measure-start-up.sh, bench/measure-idle.sh and
+// bench/measure-memory.sh measure the game against. With --open-dialog it
+// also shows the game's open dialog once, as the game's ピクチャ読み込み does,
+// and keeps nothing of the file chosen: what Qt's dialog alone leaves in a
+// window's memory.
 #include <QApplication>
 #include <QTimer>
 #include <cstring>
