@@ -1,9 +1,9 @@
 #!/bin/bash
 # What each step before the game's first frame costs: the game on an X server
 # of its own, RUNS times, with a probe (perf's uprobes, which cost the game a
-# few microseconds each) where each step begins; per step the median of the
-# milliseconds it took. The steps end where the next begins; the last ends
-# when the first frame has been drawn.
+# few microseconds each) where each step ends; per step the median of the
+# milliseconds it took. Each step begins where the one before ends, the first
+# at the launch; the last ends when the first frame has been drawn.
 #
 # Usage: bench/trace-start-up.sh [BUILD_DIR] [RUNS]
 # (as root, for the probes; needs xvfb-run and perf: scripts/install-deps.sh --tests)
@@ -11,6 +11,7 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-9}
 game="$build/soratopi"
+[ "$(id -u)" -eq 0 ] || { echo "run as root: perf puts its probes in the game only for root" >&2; exit 1; }
 if [ -z "${SORATOPI_MEASURING:-}" ]; then
     SORATOPI_MEASURING=1 exec xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$build" "$runs"
 fi
@@ -19,8 +20,8 @@ group=soratopi_start_up
 work=$(mktemp -d)
 trap 'perf probe -q -d "$group:*" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# Each step: its name, then the function whose call begins the one after it
-# (library:demangled name, or the game's own), in the order they are called.
+# Each step: its name, then the function whose call ends it (library:demangled
+# name, or the game's own), in the order they are called.
 widgets=$(readlink -f "$(ldd "$game" | awk '/libQt6Widgets/ { print $3 }')")
 steps=(
     "libraries loaded and linked|main"
@@ -47,7 +48,7 @@ for i in "${!steps[@]}"; do
     address=$(nm -C --defined-only "$binary" 2>/dev/null | named)
     [ -n "$address" ] || address=$(nm -D -C --defined-only "$binary" | named)
     [ -n "$address" ] || { echo "no function $target in $binary" >&2; exit 1; }
-    perf probe -q -x "$binary" -a "$group:step$i=0x$address$suffix"
+    perf probe -q -x "$binary" -a "$group:step$i=0x$address$suffix" || { echo "perf could not put a probe in $binary" >&2; exit 1; }
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
