@@ -10,7 +10,7 @@
 # the bare window. SORATOPI_BARE_X11=1 leaves out the window manager.
 #
 # Usage: bench/measure-start-up.sh [BUILD_DIR] [RUNS] [x11|wayland|both]
-# (needs xvfb-run, openbox, sway and grim: scripts/install-deps.sh --tests).
+# (needs xvfb-run, openbox, dbus-run-session, sway and grim: scripts/install-deps.sh --tests).
 # The game plays with its usual sound font; SDL_SOUNDFONTS chooses another.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)

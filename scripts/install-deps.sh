@@ -22,9 +22,9 @@ if [ "${1:-}" = "--tests" ]; then
   # The man pages' test renders them as man shows them.
   packages="$packages man-db groff-base"
   # The measuring scripts in bench/ run the game on an X server of their own,
-  # the start-up measure with a window manager; the start-up trace puts
-  # perf's probes in the game.
-  packages="$packages xvfb xdotool imagemagick openbox linux-perf"
+  # the start-up measure with a window manager and a session bus; the
+  # start-up trace puts perf's probes in the game.
+  packages="$packages xvfb xdotool imagemagick openbox dbus-daemon linux-perf"
   # The Wayland smoke test and the start-up measure on Wayland: a headless
   # compositor, its keyboard and screenshot tools, jq to read its tree, the
   # Wayland client library the test's pointer is built with, and xwininfo
