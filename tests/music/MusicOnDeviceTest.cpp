@@ -17,6 +17,7 @@
 #include "platform/mci/CommandInterpreter.h"
 #include "platform/mci/SynthDeviceFactory.h"
 #include "tests/support/FakeMusicClock.h"
+#include "tests/support/MusicOnSynth.h"
 #include "tests/support/BgmMenu.h"
 #include "tests/support/FakeMusicSong.h"
 #include "tests/support/SameSound.h"
@@ -31,7 +32,7 @@ constexpr float kAudible = 0.001f * synth::kMusicLoudness;
 // The music wired as the game wires it, on the real synthesiser and command
 // interpreter, with the mixer pulled by hand and the clock moved with it: each
 // 10 ms buffer is one pass of the main loop.
-class MusicOnDeviceTest : public ::testing::Test, protected testsupport::BgmMenu {
+class MusicOnDeviceTest : public ::testing::Test, protected testsupport::MusicOnSynth {
 protected:
     void SetUp() override
     {
@@ -64,16 +65,7 @@ protected:
         return std::all_of(peaks.begin(), peaks.end(), [](float p) { return p < kAudible; });
     }
 
-    testsupport::FakeMusicFolder folder;
-    testsupport::FakeMusicFolder emptyProgramFolder;
     const std::string song = folder.file("short.mid");
-    audio::Mixer mixer;
-    mci::SynthDeviceFactory devices{mixer, testsupport::TestSoundFonts()};
-    mci::CommandInterpreter interpreter{devices};
-    music::MciCommandPort port{interpreter};
-    testsupport::FakeMusicClock clock;
-    music::BackgroundMusic music{port, clock, controls(), [] {},
-                                 emptyProgramFolder.path().string() + "/"};
 };
 
 TEST_F(MusicOnDeviceTest, withoutTheDefaultTuneThereIsSilenceAndNoMessageUntilASongIsChosen)

@@ -17,6 +17,7 @@
 #include "platform/mci/SynthDeviceFactory.h"
 #include "synth/SynthStream.h"
 #include "tests/support/FakeMusicClock.h"
+#include "tests/support/MusicOnSynth.h"
 #include "tests/support/BgmMenu.h"
 #include "tests/support/FakeMusicSong.h"
 #include "tests/support/TestSoundFont.h"
@@ -45,7 +46,7 @@ float Peak(std::vector<float>::const_iterator from, std::vector<float>::const_it
 
 // The music wired as the game wires it, on the real synthesiser, with the
 // mixer pulled by hand: each 10 ms buffer is one pass of the main loop.
-class MusicStopsWithoutClick : public ::testing::Test, protected testsupport::BgmMenu {
+class MusicStopsWithoutClick : public ::testing::Test, protected testsupport::MusicOnSynth {
 protected:
     void SetUp() override
     {
@@ -69,17 +70,8 @@ protected:
         }
     }
 
-    testsupport::FakeMusicFolder folder;
-    testsupport::FakeMusicFolder emptyProgramFolder;
     const std::string chord = folder.file("chord.mid");
     const std::string lateChord = folder.file("late.mid");
-    audio::Mixer mixer;
-    mci::SynthDeviceFactory devices{mixer, testsupport::TestSoundFonts()};
-    mci::CommandInterpreter interpreter{devices};
-    music::MciCommandPort port{interpreter};
-    testsupport::FakeMusicClock clock;
-    music::BackgroundMusic music{port, clock, controls(), [] {},
-                                 emptyProgramFolder.path().string() + "/"};
 };
 
 // At a result, 停止, a change of song and quitting, the music was cut from

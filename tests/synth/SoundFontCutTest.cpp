@@ -13,11 +13,13 @@
 #include "synth/SoundFontFile.h"
 #include "synth/Synthesiser.h"
 #include "tests/support/FakeMusicSong.h"
+#include "tests/support/PatchedBytes.h"
 #include "tests/support/TestSoundFont.h"
 
 namespace {
 
 using testsupport::Bytes;
+using testsupport::Patched;
 using testsupport::MidiEvent;
 using testsupport::MidiFileBytes;
 using testsupport::MidiTrack;
@@ -194,16 +196,6 @@ TEST_F(SoundFontCutTest, aCutHoldsOnlyWhatTheNotesReach)
     EXPECT_EQ(fluid_synth_sfcount(synth->synth()), 1) << "the instruments loaded before are let go";
     synth->loadInstruments(synth::SongNotes::Every());
     EXPECT_EQ(fluid_synth_sfcount(synth->synth()), 1);
-}
-
-// The bytes of `file` with the four bytes after the first `tag` replaced.
-Bytes Patched(Bytes file, const char* tag, std::size_t after, std::uint32_t value)
-{
-    const auto at = std::search(file.begin(), file.end(), tag, tag + 4);
-    if (at == file.end()) return {};
-    const auto offset = static_cast<std::size_t>(at - file.begin()) + after;
-    for (int i = 0; i < 4; ++i) file[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-    return file;
 }
 
 // A font the cutting cannot read faithfully is refused, and the synthesiser

@@ -13,21 +13,13 @@
 #include "synth/SynthStream.h"
 #include "tests/support/FakeMusicSong.h"
 #include "tests/support/SequencerDeviceFixture.h"
+#include "tests/support/PatchedBytes.h"
 #include "tests/support/TestSoundFont.h"
 
 namespace {
 
 using testsupport::Bytes;
-
-// `file` with the 32-bit value at `after` bytes past the first `tag` replaced.
-Bytes Patched(Bytes file, const char* tag, std::size_t after, std::uint32_t value)
-{
-    const auto at = std::search(file.begin(), file.end(), tag, tag + 4);
-    if (at == file.end()) return {};
-    const auto offset = static_cast<std::size_t>(at - file.begin()) + after;
-    for (int i = 0; i < 4; ++i) file[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-    return file;
-}
+using testsupport::Patched;
 
 std::uint32_t Read32At(const Bytes& file, const char* tag, std::size_t after)
 {
