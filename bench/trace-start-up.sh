@@ -54,12 +54,15 @@ done
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 "$game" --quit-after-first-frame  # warms the file cache
 for run in $(seq "$runs"); do
-    perf record -q -o "$work/run.data" -e sched:sched_process_exec -e "$group:*" -- "$game" --quit-after-first-frame >/dev/null 2>&1
+    # Recorded on every processor (-a), not per task: a per-task record copies
+    # its probes into each thread the game starts, which made starting one
+    # cost over a millisecond. Only the launched game's own events count.
+    perf record -a -q -o "$work/run.data" -e sched:sched_process_exec -e "$group:*" -- "$game" --quit-after-first-frame >/dev/null 2>&1
     # The first time each step begins, in milliseconds since the launch.
-    perf script -i "$work/run.data" -F time,event 2>/dev/null | awk -v run="$run" '
-        { sub(/:$/, "", $1); sub(/:$/, "", $2) }
-        $2 == "sched:sched_process_exec" && !start { start = $1 }
-        $2 ~ /:step[0-9]+/ && !seen[$2]++ { n = $2; sub(/.*step/, "", n); printf "%d\t%.2f\n", n, ($1 - start) * 1000 }' >"$work/begins.$run"
+    perf script -i "$work/run.data" -F pid,time,event 2>/dev/null | awk -v run="$run" '
+        { sub(/:$/, "", $2); sub(/:$/, "", $3) }
+        $3 == "sched:sched_process_exec" && !start { start = $2; game = $1 }
+        $1 == game && $3 ~ /:step[0-9]+/ && !seen[$3]++ { n = $3; sub(/.*step/, "", n); printf "%d\t%.2f\n", n, ($2 - start) * 1000 }' >"$work/begins.$run"
 done
 printf '%-62s %8s  %s\n' "step" "median" "each run (ms)"
 for i in "${!steps[@]}"; do
