@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     const std::string dataFolder = sys::DataFolder(sys::ProgramFolder());
     app::InstallGameTranslation(language, app::TranslationsFolder(dataFolder));
     if (line.outcome != app::CommandLine::Outcome::Play) return app::AnswerWithoutPlaying(argc, argv, language);
-    if (!app::CanStartThreads(app::kThreadsQtWaitsFor)) {
+    if (!app::CanStartThreads(app::ThreadsQtWaitsFor())) {
         std::fputs(game::Translated(game::texts::kTooFewProcesses).c_str(), stderr);
         return EXIT_FAILURE;
     }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/NoDisplay.h"
+#include "app/ThreadHeadroom.h"
 #include "app/UsageText.h"
 #include "game/Texts.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
@@ -234,7 +235,9 @@ TEST(CommandLine, aLowProcessLimitStartsTheGameWithoutWhatItsThreadsServe)
     environment.insert(QStringLiteral("HOME"), runtime.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const int limit : {6, 7, 8}) {
+    // Room for the window's threads, and for none, one or two of the game's own.
+    const int needed = 1 + app::ThreadsQtWaitsFor();
+    for (const int limit : {needed + 1, needed + 2, needed + 3}) {
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(QDir::tempPath());

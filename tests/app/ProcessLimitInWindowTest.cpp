@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "app/ThreadHeadroom.h"
 #include "tests/support/OwnXServer.h"
 
 namespace {
@@ -30,11 +31,14 @@ TEST(ProcessLimitInWindow, tooFewProcessesForTheWindowGiveAMessageNeverAHang)
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
     ASSERT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("nobody:nogroup"), runtime.path()}), 0);
+    // The game's own thread and those Qt waits for, as many as this machine's
+    // processors make it: starting needs them all, whatever else may not run.
+    const int needed = 1 + app::ThreadsQtWaitsFor();
     const struct {
         int limit;
         int status;
         bool message;
-    } cases[] = {{2, 1, true}, {3, 1, true}, {4, 1, true}, {5, 0, false}, {8, 0, false}};
+    } cases[] = {{needed - 3, 1, true}, {needed - 2, 1, true}, {needed - 1, 1, true}, {needed, 0, false}, {needed + 3, 0, false}};
     for (const auto& [limit, status, message] : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), x.display());
