@@ -14,6 +14,7 @@
 #include "app/UsageText.h"
 #include "game/Texts.h"
 #include "tests/fixtures/pictures/PictureFiles.h"
+#include "tests/support/LimitedUser.h"
 
 // The program itself, started the way a player or a launcher starts it:
 // what each command line prints, and with what exit status.
@@ -219,21 +220,18 @@ TEST(CommandLine, aLowProcessLimitStartsTheGameWithoutWhatItsThreadsServe)
         || QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty()) {
         GTEST_SKIP() << "needs root to run the game as a user bound by the limit";
     }
-    const QStringList asNobody = {"--reuid=nobody", "--regid=nogroup", "--clear-groups"};
-    if (QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{"test", "-x", SORATOPI_BINARY_DIR "/soratopi"}) != 0)
+    const testsupport::LimitedUser user(62000);
+    if (!user.reaches(QStringLiteral(SORATOPI_BINARY_DIR "/soratopi")))
         GTEST_SKIP() << "the build folder is out of reach of a user without privileges";
     // The game runs as another user, so it gets an environment of its own: the
     // caller's runtime folder, session bus and audio server are not its own
     // (a package build gives root's runtime folder, which the audio library
-    // refuses aloud), and nobody has no home.
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    ASSERT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("nobody:nogroup"), runtime.path()}), 0);
+    // refuses aloud).
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("HOME"), runtime.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("HOME"), user.home());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), user.home());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // Room for the window's threads, and for none, one or two of the game's own.
     const int needed = 1 + app::ThreadsQtWaitsFor();
@@ -241,8 +239,7 @@ TEST(CommandLine, aLowProcessLimitStartsTheGameWithoutWhatItsThreadsServe)
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(QDir::tempPath());
-        program.start(QStringLiteral("setpriv"), asNobody + QStringList{"prlimit", QStringLiteral("--nproc=%1").arg(limit),
-                                                                      SORATOPI_BINARY_DIR "/soratopi", "--quit-after-first-frame"});
+        program.start(QStringLiteral("setpriv"), user.command(limit, {SORATOPI_BINARY_DIR "/soratopi", "--quit-after-first-frame"}));
         ASSERT_TRUE(program.waitForFinished(60000)) << "limit " << limit;
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "limit " << limit;
         EXPECT_EQ(program.exitCode(), 0) << "limit " << limit;

@@ -1,11 +1,11 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "app/ThreadHeadroom.h"
+#include "tests/support/LimitedUser.h"
 #include "tests/support/OwnXServer.h"
 
 namespace {
@@ -21,16 +21,11 @@ TEST(ProcessLimitInWindow, tooFewProcessesForTheWindowGiveAMessageNeverAHang)
         || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
         GTEST_SKIP() << "needs root, setpriv, prlimit and Xvfb to run the game as a user bound by the limit";
     }
-    const QStringList asNobody = {"--reuid=nobody", "--regid=nogroup", "--clear-groups"};
-    if (QProcess::execute(QStringLiteral("setpriv"), asNobody + QStringList{"test", "-x", SORATOPI_BINARY_DIR "/soratopi"}) != 0)
+    const testsupport::LimitedUser user(61000);
+    if (!user.reaches(QStringLiteral(SORATOPI_BINARY_DIR "/soratopi")))
         GTEST_SKIP() << "the build folder is out of reach of a user without privileges";
     testsupport::OwnXServer x;
     ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
-    // A runtime folder and home of nobody's own: a package build hands down
-    // root's runtime folder, which the audio library refuses aloud.
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    ASSERT_EQ(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("nobody:nogroup"), runtime.path()}), 0);
     // The game's own thread and those Qt waits for, as many as this machine's
     // processors make it: starting needs them all, whatever else may not run.
     const int needed = 1 + app::ThreadsQtWaitsFor();
@@ -43,8 +38,8 @@ TEST(ProcessLimitInWindow, tooFewProcessesForTheWindowGiveAMessageNeverAHang)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), x.display());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("HOME"), runtime.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("HOME"), user.home());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), user.home());
         environment.remove(QStringLiteral("PULSE_SERVER"));
         environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ja"));
         environment.remove(QStringLiteral("SORATOPI_DEBUG"));
@@ -53,9 +48,8 @@ TEST(ProcessLimitInWindow, tooFewProcessesForTheWindowGiveAMessageNeverAHang)
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(QDir::tempPath());
-        program.start(QStringLiteral("setpriv"), asNobody + QStringList{"prlimit", QStringLiteral("--nproc=%1").arg(limit),
-                                                                      SORATOPI_BINARY_DIR "/soratopi", "--quit-after-first-frame",
-                                                                      "--language", "ja"});
+        program.start(QStringLiteral("setpriv"), user.command(limit, {SORATOPI_BINARY_DIR "/soratopi", "--quit-after-first-frame",
+                                                                      "--language", "ja"}));
         const bool ended = program.waitForFinished(30000);
         if (!ended) program.kill();
         ASSERT_TRUE(ended) << "limit " << limit << ": hung";
