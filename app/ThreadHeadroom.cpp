@@ -2,6 +2,7 @@
 
 #include <QThread>
 #include <atomic>
+#include <cstddef>
 #include <pthread.h>
 #include <vector>
 

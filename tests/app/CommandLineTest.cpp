@@ -2,12 +2,10 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <set>
-#include <unistd.h>
 
 #include "app/NoDisplay.h"
 #include "app/ThreadHeadroom.h"
@@ -216,13 +214,9 @@ TEST(CommandLine, theUsageKeepsItsColumnsAndItsPathsInEveryLanguage)
 // of aborting. The limit binds only a user without privileges.
 TEST(CommandLine, aLowProcessLimitStartsTheGameWithoutWhatItsThreadsServe)
 {
-    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty()) {
-        GTEST_SKIP() << "needs root to run the game as a user bound by the limit";
-    }
     const testsupport::LimitedUser user(62000);
-    if (!user.reaches(QStringLiteral(SORATOPI_BINARY_DIR "/soratopi")))
-        GTEST_SKIP() << "the build folder is out of reach of a user without privileges";
+    if (const std::string why = user.unavailable(QStringLiteral(SORATOPI_BINARY_DIR "/soratopi")); !why.empty())
+        GTEST_SKIP() << why;
     // The game runs as another user, so it gets an environment of its own: the
     // caller's runtime folder, session bus and audio server are not its own
     // (a package build gives root's runtime folder, which the audio library

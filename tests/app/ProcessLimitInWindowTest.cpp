@@ -2,7 +2,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "app/ThreadHeadroom.h"
 #include "tests/support/LimitedUser.h"
@@ -16,14 +15,10 @@ namespace {
 // quits without a word.
 TEST(ProcessLimitInWindow, tooFewProcessesForTheWindowGiveAMessageNeverAHang)
 {
-    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
-        GTEST_SKIP() << "needs root, setpriv, prlimit and Xvfb to run the game as a user bound by the limit";
-    }
     const testsupport::LimitedUser user(61000);
-    if (!user.reaches(QStringLiteral(SORATOPI_BINARY_DIR "/soratopi")))
-        GTEST_SKIP() << "the build folder is out of reach of a user without privileges";
+    if (const std::string why = user.unavailable(QStringLiteral(SORATOPI_BINARY_DIR "/soratopi")); !why.empty())
+        GTEST_SKIP() << why;
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) GTEST_SKIP() << "needs Xvfb for the window";
     testsupport::OwnXServer x;
     ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
     // The game's own thread and those Qt waits for, as many as this machine's

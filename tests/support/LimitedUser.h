@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <pwd.h>
+#include <string>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -24,10 +26,17 @@ public:
         if (home_.isValid()) ready_ = ::chown(home_.path().toLocal8Bit().constData(), id_, id_) == 0;
     }
 
-    // Whether the user can run `program`: false where the build folder is out of its reach.
-    bool reaches(const QString& program) const
+    // Why the user cannot run `program` here, or empty: running it as the user
+    // takes root, setpriv and prlimit, and a build folder within the user's reach.
+    std::string unavailable(const QString& program) const
     {
-        return ready_ && QProcess::execute(QStringLiteral("setpriv"), asUser() + QStringList{"test", "-x", program}) == 0;
+        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty()) {
+            return "needs root, setpriv and prlimit to run the game as a user bound by the limit";
+        }
+        if (!ready_ || QProcess::execute(QStringLiteral("setpriv"), asUser() + QStringList{"test", "-x", program}) != 0)
+            return "the build folder is out of reach of a user without privileges";
+        return {};
     }
 
     QString home() const { return home_.path(); }

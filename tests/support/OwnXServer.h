@@ -16,8 +16,8 @@ public:
         constexpr int kStartMs = 10000;
         QByteArray number;
         while (!number.endsWith('\n') && server_.waitForReadyRead(kStartMs)) number += server_.readAllStandardOutput();
-        if (number.trimmed().isEmpty()) return;
-        display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        number = number.trimmed();
+        if (!number.isEmpty()) display_ = QStringLiteral(":") + QString::fromLatin1(number);
     }
     ~OwnXServer()
     {
